@@ -1,0 +1,86 @@
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+
+#include "job.h"
+
+namespace qarv::bench {
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Database open(const QString& file) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(qUtf8Printable(file), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(handle, "PRAGMA cache_size = -32000", nullptr, nullptr, nullptr);
+    return {handle, sqlite3_close};
+}
+
+Statement prepare(const Database& db, const QString& text) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), qUtf8Printable(text), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error{sqlite3_errmsg(db.get())};
+    return {statement, sqlite3_finalize};
+}
+
+bool step(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throw std::runtime_error{sqlite3_errmsg(sqlite3_db_handle(statement.get()))};
+    return result == SQLITE_ROW;
+}
+
+void readAll(const Database& db, const QString& text) {
+    const Statement rows = prepare(db, text);
+    while (step(rows))
+        for (int column = 0; column < sqlite3_column_count(rows.get()); ++column)
+            if (sqlite3_column_type(rows.get(), column) == SQLITE_TEXT)
+                sqlite3_column_text(rows.get(), column);
+            else
+                sqlite3_column_double(rows.get(), column);
+}
+
+// Only binding and inserting count, not fetching the rows from the other database.
+int64_t insertGained(const Database& before, const Database& after, const db::Table& table) {
+    const Statement highest = prepare(before, "SELECT COALESCE(MAX(rowid), 0) FROM " + table.name());
+    step(highest);
+    QStringList columns;
+    for (const db::Column& column : table.columns())
+        if (&column != table.identity()) columns += column.name;
+    const Statement gained = prepare(after, QString{"SELECT %1 FROM %2 WHERE rowid > %3"}
+                                                .arg(columns.join(u','), table.name())
+                                                .arg(sqlite3_column_int64(highest.get(), 0)));
+    const Statement insert = prepare(before, db::Dialect{db::Engine::SQLite}.insert(table, 1));
+
+    int64_t nanoseconds = 0;
+    QElapsedTimer timer;
+    while (step(gained)) {
+        timer.start();
+        for (int column = 0; column < columns.size(); ++column)
+            sqlite3_bind_value(insert.get(), column + 1, sqlite3_column_value(gained.get(), column));
+        step(insert);
+        sqlite3_reset(insert.get());
+        nanoseconds += timer.nsecsElapsed();
+    }
+    return nanoseconds;
+}
+
+}  // namespace
+
+double floorSeconds(const QString& before, const QString& after, const QStringList& reads) {
+    const Database target = open(before);
+    const Database result = open(after);
+    QElapsedTimer timer;
+    timer.start();
+    step(prepare(target, "BEGIN IMMEDIATE"));
+    for (const QString& text : reads) readAll(target, text);
+    int64_t nanoseconds = timer.nsecsElapsed();
+    for (const db::Table* table : dictionary())
+        if (table->name() != u"VSV") nanoseconds += insertGained(target, result, *table);
+    timer.start();
+    step(prepare(target, "COMMIT"));
+    return static_cast<double>(nanoseconds + timer.nsecsElapsed()) / 1e9;
+}
+
+}  // namespace qarv::bench

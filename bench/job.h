@@ -1,0 +1,41 @@
+// A job that the benchmark measures. Each file of jobs registers its own:
+//
+//     const Registered jobs{{.name = "...", .prepare = ..., .run = ..., .reads = {...}}};
+#pragma once
+
+#include "shared/context.h"
+
+namespace qarv::bench {
+
+struct Scene {
+    // On the sample company as of `today`, without a user and with every question answered yes.
+    Context& ctx;
+    int employees;
+    // For the job's files.
+    QString folder;
+};
+
+// Its approved shift records cover 1 to 15 March and its mark files 16 to 31 March.
+inline const Date today = Date::of(2026, 4, 10);
+
+struct Job {
+    QString name;
+    // Adds what the job needs beyond the sample company. It runs in another process and is not measured.
+    std::function<void(Scene&)> prepare;
+    std::function<Outcome(Scene&)> run;
+    // The rows that the job has to read, for its floor; those that it inserts are found by comparing the
+    // database before and after. A job without reads has no floor.
+    QStringList reads;
+};
+
+std::vector<Job>& jobs();
+
+struct Registered {
+    Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
+};
+
+// The seconds that SQLite's C interface needs to make these reads on `before` and to insert into it the
+// rows that `after` has gained, with prepared statements in one transaction.
+double floorSeconds(const QString& before, const QString& after, const QStringList& reads);
+
+}  // namespace qarv::bench

@@ -1,0 +1,168 @@
+// The benchmark. Each measurement is a process of its own, so that its peak memory is the job's alone.
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "job.h"
+#include "module/session.h"
+#include "platform/ui/widget_desktop.h"
+#include "sample/company.h"
+#include "suite/vrt55/users.h"
+
+namespace qarv::bench {
+
+std::vector<Job>& jobs() {
+    static std::vector<Job> all;
+    return all;
+}
+
+namespace {
+
+constexpr auto user = "bench";
+
+struct FixedClock : Clock {
+    Instant now() const override { return {bench::today, Time::of(10, 0)}; }
+};
+
+struct Measure {
+    double seconds = 1e9;
+    double floor = 1e9;
+    int megabytes = 0;
+};
+
+Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action) {
+    ConsoleDesktop desktop;
+    desktop.answerYesToAll(true);
+    const FixedClock clock;
+    module::Process process;
+    module::Session session{process, database, desktop, clock};
+    Scene scene{session.context(), employees, QFileInfo{database}.absolutePath()};
+    process.log.setPath(scene.folder + "/traza.txt");
+    process.vrt.tmpFile = scene.folder + "/informe";
+    return attempt(desktop, [&] {
+        suite::signIn(scene.ctx, user);
+        return action(scene);
+    });
+}
+
+void createSample(const QString& database, int employees) {
+    db::Connection db{database, db::Access::Create};
+    db::Transaction tx{db};
+    createTables(tx);
+    suite::registerFirstUser(tx, user);
+    sample::fill(tx, employees, today);
+    tx.commit();
+}
+
+int peakMegabytes() {
+    QFile status{"/proc/self/status"};
+    status.open(QIODevice::ReadOnly);
+    return QRegularExpression{R"(VmHWM:\s*(\d+))"}
+               .match(QString::fromUtf8(status.readAll()))
+               .captured(1)
+               .toInt() /
+           1024;
+}
+
+// The child's side: runs one job and prints its seconds and megabytes.
+int runOne(const Job& job, const QString& database, int employees) {
+    const Outcome outcome = inScene(database, employees, [&](Scene& scene) {
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome ran = job.run(scene);
+        std::printf("%f %d\n", static_cast<double>(timer.nsecsElapsed()) / 1e9, peakMegabytes());
+        return ran;
+    });
+    return outcome == Outcome::Done ? 0 : 1;
+}
+
+Measure measure(const Job& job, const QString& sample, int employees, int repeats) {
+    const QTemporaryDir folder;
+    const QString prepared = folder.filePath("prepared.db");
+    QFile::copy(sample, prepared);
+    if (job.prepare && inScene(prepared, employees, [&](Scene& scene) {
+                           return job.prepare(scene), Outcome::Done;
+                       }) != Outcome::Done)
+        throw std::runtime_error{"could not prepare " + job.name.toStdString()};
+
+    Measure best;
+    for (int i = 0; i < repeats; ++i) {
+        const QString before = folder.filePath("before.db");
+        const QString after = folder.filePath("after.db");
+        for (const QString& copy : {before, after}) {
+            QFile::remove(copy);
+            QFile::copy(prepared, copy);
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--employees", QString::number(employees), "--one", after, job.name});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            throw std::runtime_error{job.name.toStdString() +
+                                     " failed: " + child.readAllStandardError().toStdString()};
+        const auto figures = child.readAllStandardOutput().trimmed().split(' ');
+        best.seconds = std::min(best.seconds, figures.value(0).toDouble());
+        best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
+        if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job.reads));
+    }
+    return best;
+}
+
+void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats) {
+    const QTemporaryDir samples;
+    for (const QString& size : sizes) createSample(samples.filePath(size + ".db"), size.toInt());
+    const auto figure = [](bool known, double value, int places) {
+        return known ? QString::number(value, 'f', places) : QString{};
+    };
+    std::printf(
+        "| job | employees | seconds | floor | to the floor | growth | peak MB |\n|---|--:|--:|--:|--:|--:|--:|\n");
+    for (const Job& job : jobs()) {
+        if (!chosen.match(job.name).hasMatch()) continue;
+        double previous = 0;
+        for (const QString& size : sizes) {
+            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats);
+            const bool hasFloor = !job.reads.isEmpty();
+            const QStringList cells{job.name,
+                                    size,
+                                    figure(true, got.seconds, 2),
+                                    figure(hasFloor, got.floor, 2),
+                                    figure(hasFloor, got.seconds / got.floor, 1),
+                                    figure(previous > 0, got.seconds / previous, 1),
+                                    QString::number(got.megabytes)};
+            std::printf("| %s |\n", qUtf8Printable(cells.join(" | ")));
+            std::fflush(stdout);
+            previous = got.seconds;
+        }
+    }
+}
+
+int run(const QStringList& arguments) {
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
+                        {"repeat", "Takes the best of this many runs.", "N", "1"},
+                        {"one", "Runs the job once on a prepared database.", "FILE"}});
+    options.addPositionalArgument("job", "A pattern for the names of the jobs to measure.");
+    options.process(arguments);
+    const QString name = options.positionalArguments().value(0);
+    std::ranges::stable_sort(jobs(), {}, &Job::name);
+    for (const Job& job : jobs())
+        if (options.isSet("one") && job.name == name)
+            return runOne(job, options.value("one"), options.value("employees").toInt());
+    printTable(QRegularExpression{name}, options.value("employees").split(u','),
+               std::max(1, options.value("repeat").toInt()));
+    return 0;
+}
+
+}  // namespace
+}  // namespace qarv::bench
+
+int main(int argc, char** argv) {
+    qarv::ui::startApplication(false);
+    qarv::ConsoleDesktop console;
+    int status = 1;
+    qarv::attempt(console, [&] { status = qarv::bench::run({argv, argv + argc}); });
+    return status;
+}

@@ -1,0 +1,32 @@
+#include "menu.h"
+
+#include <qarv/qarv.h>
+
+namespace qarv::host {
+
+const std::vector<Menu>& menus() {
+    static const std::vector<Menu> all{
+        {"&Horarios",
+         {
+             {"Horarios por &empleado", QARV_BRWPTH},
+         }},
+        {"&Marcaciones",
+         {
+             {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
+         }},
+        {"&Turnos", {}},
+        {"&Liquidación", {}},
+        {"&Novedades", {}},
+        {"Ca&sino", {}},
+        {"&Cierre", {}},
+    };
+    return all;
+}
+
+QString variable(const char* name) {
+    QByteArray value(std::max(0, QARV_GET(name, nullptr, 0)) + 1, '\0');
+    QARV_GET(name, value.data(), value.size());
+    return QString::fromUtf8(value.constData());
+}
+
+}  // namespace qarv::host

@@ -1,0 +1,156 @@
+/* Qarv: time and attendance for a payroll suite. This is the whole interface of libqarv.
+ *
+ * Text is UTF-8. A date is a day number: 0 is none and 1 is 29 December 1800, so 1 January 1970 is
+ * QARV_DATE_1970. A time is hundredths of a second after midnight plus one, 0 for none. An argument that
+ * may be omitted is a pointer that may be null.
+ *
+ * Every function runs on its caller's thread, each thread on a connection of its own. Windows and reports
+ * belong on the thread that opens the first of them, or on the one that runs the host's QApplication. No
+ * function throws or ends the process: a failure is shown to the user (on standard error when there is
+ * none) and leaves QARV_STATUS() at QARV_FAILED.
+ */
+#ifndef QARV_QARV_H
+#define QARV_QARV_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define QARV_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum { QARV_DATE_1970 = 61730 };
+
+/* ---- Life cycle ---------------------------------------------------------------------------------- */
+
+/* Any callback may be null. Both structs are copied; `context` must stay valid until QARV_KILL. */
+typedef struct qarv_error_manager {
+    void* context;
+    /* The tag of the procedure that starts; an empty text when it ends. */
+    void (*set_procedure_name)(void* context, const char* tag);
+    /* The text of every stop, before it is shown. */
+    void (*stopped)(void* context, const char* text);
+    /* After a stop, the user chose to leave the program. */
+    void (*quit)(void* context);
+} qarv_error_manager;
+
+typedef struct qarv_settings_manager {
+    void* context;
+    /* Null when the key is not there. The text is copied at once. */
+    const char* (*read)(void* context, const char* section, const char* key);
+    void (*write)(void* context, const char* section, const char* key, const char* value);
+} qarv_settings_manager;
+
+/* Each acts once per process. Without a settings manager, settings go to the user's QARV.INI. */
+QARV_API void QARV_INIT(const qarv_error_manager* errors, const qarv_settings_manager* settings);
+QARV_API void QARV_KILL(void);
+
+/* Names the database (a SQLite file, or "odbc:" and a connection string) and signs the operating-system
+ * account in. With null, or when never called, the environment's QARV_DB serves. Call it before any other
+ * thread uses the library. Answers QARV_STATUS(). */
+QARV_API int32_t QARV_CONNECT(const char* database);
+
+/* Declares this a process host: no window opens, and a question takes its default answer, or yes. */
+QARV_API void QARV_UNATTENDED(uint8_t answer_yes);
+
+/* Names the trace log's file. By default each process has one of its own in the user's data folder. */
+QARV_API void QARV_USE_LOG(const char* path);
+
+/* ---- State --------------------------------------------------------------------------------------- */
+
+enum { QARV_DONE = 0, QARV_DECLINED = 1, QARV_FAILED = 2 };
+
+/* How this thread's last call ended. */
+QARV_API int32_t QARV_STATUS(void);
+
+/* A shared variable ("GLO:ANO", "VRT:DESTINO"), or a field of this thread's record of a table
+ * ("PLT:POLITICA"), as text: dates as 2026-03-02, times as 08:30.
+ *
+ * QARV_SET answers 0 for an unknown name, for a value that is not of the variable's kind, and for the
+ * variables that hold the user and the user's rights. QARV_GET answers the length of the value, or -1,
+ * and writes as much of it as fits, with a terminator. */
+QARV_API uint8_t QARV_SET(const char* name, const char* value);
+QARV_API int32_t QARV_GET(const char* name, char* value, size_t size);
+
+enum { QARV_INSERT = 1, QARV_CHANGE = 2, QARV_DELETE = 3, QARV_SELECT = 4, QARV_VIEW = 6 };
+enum { QARV_COMPLETED = 1, QARV_CANCELLED = 2 };
+
+/* What this thread's next window is opened for, and how its last one ended. A form works on the row whose
+ * key is in the thread's record of its table; forms and selectors leave their row there. */
+QARV_API void QARV_REQUEST(int32_t request);
+QARV_API int32_t QARV_RESPONSE(void);
+
+/* ---- Services ------------------------------------------------------------------------------------ */
+
+/* Shows the failure of this thread's last statement: in a message box when the argument is given. */
+QARV_API void O_VER_ERROR(const uint8_t* as_message);
+
+/* Hours from start to end, to the hundredth, across at most one midnight. Needs no database. */
+QARV_API double O_CALC_HORAS(int32_t start_date, int32_t start_time, int32_t end_date, int32_t end_time);
+
+/* The hours that a period owes, and those of its holidays; -1 when there is no such period. */
+QARV_API double QARV_CALC_HRS_CPR(const char* type, const char* payroll_class, const char* year,
+                                  const char* month, const char* period);
+QARV_API double QARV_CALC_HRS_DNH(const char* type, const char* payroll_class, const char* year,
+                                  const char* month, const char* period);
+
+/* An employee's programmed hours on a date or in a range. */
+QARV_API double QARV_CALC_HRS_PRG(const char* employee, int32_t from, const int32_t* to);
+
+/* 1 for a holiday or another day off, whose row is left in the record of DNT. */
+QARV_API uint8_t QARV_VER_FESTIVO(const char* calendar_class, int32_t date);
+
+/* 1 when an instant lies inside a shift record of the employee other than the one given. */
+QARV_API uint8_t QARV_CRUCE_PTUD(const char* employee, int32_t date, int32_t time, int32_t shift_record);
+
+/* 1 when the employee is away. The kind is "APE", "INE" or "VAC"; without an end also "INER" or "VACR". */
+QARV_API uint8_t QARV_VALIDAR_AUSENCIA(const char* employee, const char* kind, int32_t from,
+                                       const char* unused, const int32_t* to);
+
+typedef struct qarv_period {
+    char tipo[3], clase[3], ano[5], mes[3], periodo[3], descripcion[31];
+    int32_t f_ini, f_fin;
+} qarv_period;
+
+/* The closed ordinary period of the selected payroll that precedes a date; all zero when there is none. */
+QARV_API void QARV_SRCCPRANTERIOR(int32_t date, qarv_period* previous);
+
+/* Makes this thread read the employees through the view that the configuration names. */
+QARV_API void QARV_CHGNAME(void);
+
+/* Leaves in GLO:CAMRPMTO, GLO:RPMTO and GLO:DESCPMTO the break of the thread's record of NVN, or of PTUD
+ * for any other origin. */
+QARV_API void QARV_DISRMPTO(const char* origin);
+
+/* ---- Liquidation --------------------------------------------------------------------------------- */
+
+/* ---- Period close -------------------------------------------------------------------------------- */
+
+/* ---- Schedules ----------------------------------------------------------------------------------- */
+
+/* The employees' default schedules. */
+QARV_API void QARV_BRWPTH(void);
+QARV_API void QARV_FRMPTH(void);
+
+/* ---- Generation of schedules --------------------------------------------------------------------- */
+
+/* ---- Import of clock marks ----------------------------------------------------------------------- */
+
+/* ---- Captured marks ------------------------------------------------------------------------------ */
+
+/* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */
+QARV_API void QARV_RPTMARCACIONDIA(void);
+
+/* ---- Generation of novelties --------------------------------------------------------------------- */
+
+/* ---- Authorisation of novelties ------------------------------------------------------------------ */
+
+/* ---- Canteen, and the reports of novelties and hours --------------------------------------------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

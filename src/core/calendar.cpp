@@ -1,0 +1,56 @@
+#include "core/calendar.h"
+
+namespace qarv::core {
+namespace {
+
+constexpr const char* holiday = "IND_FEST = 'S'";
+constexpr const char* dayOff = "IND_FEST IN ('S', 'D')";
+
+double countDays(Context& ctx, const Cpr& cpr, const char* kind) {
+    return static_cast<double>(
+        db::Select<Dnt>{ctx.db}
+            .where("CLASE = ? AND F_NOHABIL BETWEEN ? AND ?", cpr.clase_nom, cpr.fch_ini_tur, cpr.fch_fin_tur)
+            .where(kind)
+            .count());
+}
+
+}  // namespace
+
+double calcHrsCpr(Context& ctx, const PeriodKey& period) {
+    const auto tnm = db::fetch<Tnm>(ctx.db, period.tipo_nom);
+    const auto cpr = fetchPeriod(ctx.db, period);
+    if (!tnm || !cpr) return noSuchPeriod;
+
+    const QString basic = db::fetch<Vsy>(ctx.db).value_or(Vsy{}).cpto_bas;
+    const Text<4> mode = ctx.dvlq.varCptGen(basic, "HCP:TpHrsPrd");
+    const int days = cpr->fch_fin_tur - cpr->fch_ini_tur + 1;
+    if (sameCode(mode, "T")) return days * tnm->hrs_dia;
+    if (sameCode(mode, "I")) {
+        const double stated = toNumber(ctx.dvlq.varCptGen(basic, "HCP:HrsPrd"));
+        return days * (stated > 0 ? stated : tnm->hrs_dia);
+    }
+    return (days - countDays(ctx, *cpr, dayOff)) * tnm->hrs_dia;
+}
+
+double calcHrsDnh(Context& ctx, const PeriodKey& period) {
+    const auto tnm = db::fetch<Tnm>(ctx.db, period.tipo_nom);
+    const auto cpr = fetchPeriod(ctx.db, period);
+    return tnm && cpr ? countDays(ctx, *cpr, holiday) * tnm->hrs_dia : noSuchPeriod;
+}
+
+std::optional<Dnt> verFestivo(Context& ctx, const QString& calendarClass, Date date) {
+    return db::Select<Dnt>{ctx.db}
+        .where("F_NOHABIL = ? AND CLASE = ?", date, calendarClass)
+        .where(dayOff)
+        .first();
+}
+
+std::optional<Cpr> srcCprAnterior(Context& ctx, Date date) {
+    return db::Select<Cpr>{ctx.db}
+        .where("F_INI < ? AND TIPO_NOM = ? AND CLASE_NOM = ?", date, ctx.glo.tipo_nom, ctx.glo.clase_nom)
+        .where("ESTADO = '1' AND COALESCE(TIPOPERIODO, '') = ''")
+        .orderBy("F_INI DESC, ANO DESC, MES DESC, PERIODO DESC")
+        .first();
+}
+
+}  // namespace qarv::core

@@ -1,0 +1,27 @@
+#include "core/errors.h"
+
+namespace qarv::core {
+
+Refusal tableErrorMessage(const db::Error& error) {
+    return Refusal{"Se Presentó un error ( " + error.summary() + " )| Al procesar la Tabla " + error.table,
+                   "Error", Icon::Stop};
+}
+
+Stop errorStop(const db::Error& error) {
+    return Stop{error.summary()};
+}
+
+Stop driverMessageStop(const db::Error& error) {
+    return Stop{error.driverMessage};
+}
+
+void oVerError(Context& ctx, bool asMessage) {
+    const auto error = ctx.db.lastError();
+    if (!error) return;
+    if (asMessage)
+        ctx.desktop.show(tableErrorMessage(*error).message);
+    else
+        ctx.desktop.stop(errorStop(*error).text);
+}
+
+}  // namespace qarv::core

@@ -1,0 +1,124 @@
+// The frame of every report and of every engine that prints: it asks for the destination, checks the
+// user's right, shows the progress, runs the job once, and delivers what the job printed.
+#pragma once
+
+#include "core/rights.h"
+#include "platform/desktop/files.h"
+#include "platform/report/layout.h"
+#include "platform/report/sheet.h"
+
+namespace qarv::core {
+
+struct ReportIdentity {
+    QString tag;
+    // The title of the preview and of the PDF.
+    QString title;
+    // The first line of the list of metafiles.
+    QString pageListLine;
+    QString progressTitle = "Generando Reportes...";
+};
+
+template <class Row>
+struct Report {
+    ReportIdentity identity;
+    report::Design<Row> design;
+
+    // The comma-separated file: its first line, if it has one, and the line of each row.
+    QStringList fileHeader;
+    std::function<QStringList(const Row&)> fileLine;
+
+    // The preview offers "Exportacion" when there are columns.
+    QString exportTitle;
+    std::vector<report::Sheet::Column> exportColumns;
+    std::function<std::vector<Value>(const Row&)> exportRow;
+};
+
+// What runReport() does apart from the rows.
+class ReportFrame {
+public:
+    ReportFrame(Context& ctx, const ReportIdentity& identity)
+        : ctx_(ctx), identity_(identity), rights_(ctx, identity.tag) {}
+
+    // Done when the report may run.
+    Outcome open(report::Paper paper, const QStringList& fileHeader);
+
+    report::Document& document() { return *document_; }
+    report::Sheet& sheet() { return sheet_; }
+    bool writesFile() const { return file_.has_value(); }
+    // Whether a report without rows shows its heading, rather than having no page.
+    bool showsEmptyPage() const { return !makesMetafiles(); }
+    // Whether anyone could press "Exportacion".
+    bool exports() const { return ctx_.desktop.attended() && !sheet_.columns.empty(); }
+
+    void writeLine(const QStringList& fields);
+    void deliver(bool completed);
+
+private:
+    bool goesTo(const char* destination) const { return sameCode(ctx_.vrt.destino, destination); }
+    bool makesMetafiles() const { return goesTo("MetaFile") || goesTo("Email"); }
+    void chooseWorkFiles();
+    void salidaReporte();
+    void showPreview();
+
+    Context& ctx_;
+    const ReportIdentity& identity_;
+    ProcedureRights rights_;
+    QString stem_;
+    Desktop::Progress progress_;
+    std::optional<report::Document> document_;
+    std::optional<OutputFile> file_;
+    report::Sheet sheet_;
+};
+
+template <class Row>
+using Print = std::function<void(const Row&)>;
+
+// The job prints its rows and answers Done, or answers anything else to end without output. It may open
+// and commit a transaction of its own: every question precedes it, and every preview follows it. Whatever
+// it throws has been reported when this returns.
+template <class Row>
+Outcome runReport(Context& ctx, const Report<Row>& report,
+                  const std::type_identity_t<std::function<Outcome(const Print<Row>&)>>& job) {
+    return attempt(ctx.desktop, [&] {
+        ReportFrame frame{ctx, report.identity};
+        if (const Outcome opened = frame.open(report.design.paper, report.fileHeader);
+            opened != Outcome::Done)
+            return opened;
+        frame.sheet() = {report.exportTitle, report.exportColumns};
+
+        report::Layout<Row> layout{frame.document(), report.design};
+        const bool exports = frame.exports();
+        const Print<Row> print = [&](const Row& row) {
+            layout.print(row);
+            if (frame.writesFile()) frame.writeLine(report.fileLine(row));
+            if (exports) frame.sheet().rows.push_back(report.exportRow(row));
+        };
+        try {
+            if (const Outcome outcome = job(print); outcome != Outcome::Done) return outcome;
+        } catch (const Cancelled&) {
+            layout.abandon();
+            frame.deliver(false);
+            return Outcome::Declined;
+        }
+        layout.finish(frame.showsEmptyPage());
+        frame.deliver(true);
+        return Outcome::Done;
+    });
+}
+
+// What the top of a report's page says besides the company, the logo, the user and the date.
+struct Heading {
+    QString title;
+    // As in "Ref - Qarv:RptMarcacionDia".
+    QString reference;
+    QString page = QString{"Pagina "} + report::pageNumber + " de " + report::pageCount;
+    // Under the title, centred.
+    QStringList subtitles;
+    Picture timePicture = "@t4.";
+    // When empty, those of the shared variables.
+    QString company, logo;
+};
+
+report::Band pageHeading(const Context& ctx, const report::Paper& paper, const Heading& heading);
+
+}  // namespace qarv::core

@@ -1,0 +1,36 @@
+// How a long process begins its trace log and shows it afterwards.
+#pragma once
+
+#include "shared/context.h"
+
+namespace qarv::core {
+
+// Opens a file with its associated program, and explains it when that fails.
+void oAbrirArchivo(Desktop& desktop, const QString& path);
+
+// Shows the log, if its file exists.
+void abreTraza(Context& ctx);
+
+// The log of one run, which is shown only when the run has something to say.
+class RunTrace {
+public:
+    // Begins with an empty log.
+    explicit RunTrace(Context& ctx);
+
+    // The title followed by today's date; then the user; then the range, when there is one.
+    void writeHeader(const QString& title, std::optional<DateRange> range = {});
+    // The pieces of that, for a header that has other lines among them.
+    void writeTitle(const QString& title);
+    void writeUser();
+    void writeRange(DateRange range);
+    void endHeader() { headerLines_ = ctx_.log.lines(); }
+
+    // Shows the log when it has grown past its header, and otherwise empties it.
+    void muestraTraza();
+
+private:
+    Context& ctx_;
+    int64_t headerLines_ = 0;
+};
+
+}  // namespace qarv::core

@@ -1,0 +1,190 @@
+// The embedded engine, through SQLite's own interface: bulk runs spend most of their time here.
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QHash>
+
+#include "platform/db/driver.h"
+#include "platform/values/picture.h"
+
+namespace qarv::db {
+namespace {
+
+constexpr int lockPatienceMs = 5000;
+
+// Statements stay prepared between uses. Cursors share this, so none can outlive its database.
+struct Database {
+    sqlite3* handle = nullptr;
+    QHash<QString, sqlite3_stmt*> idle;
+
+    ~Database() {
+        forgetStatements();
+        sqlite3_close(handle);
+    }
+
+    void forgetStatements() {
+        for (sqlite3_stmt* statement : std::as_const(idle)) sqlite3_finalize(statement);
+        idle.clear();
+    }
+
+    [[noreturn]] void fail() const {
+        const int code = sqlite3_extended_errcode(handle);
+        const bool busy = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_READONLY;
+        const bool duplicate = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
+        using enum Error::Kind;
+        throw Error{busy ? Busy : duplicate ? Duplicate : Failed, QString::fromUtf8(sqlite3_errmsg(handle))};
+    }
+};
+
+int bindText(sqlite3_stmt* statement, int place, const QString& text) {
+    if (text.isEmpty()) return sqlite3_bind_text(statement, place, "", 0, SQLITE_STATIC);
+    // Nearly every text is short and ASCII, and needs no allocation on the way.
+    std::array<char, 64> ascii;
+    if (std::cmp_less_equal(text.size(), ascii.size())) {
+        char16_t seen = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            seen |= text[i].unicode();
+            ascii[i] = static_cast<char>(text[i].unicode());
+        }
+        if (seen < 0x80)
+            return sqlite3_bind_text(statement, place, ascii.data(), static_cast<int>(text.size()),
+                                     SQLITE_TRANSIENT);
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(statement, place, utf8.constData(), static_cast<int>(utf8.size()),
+                             SQLITE_TRANSIENT);
+}
+
+int bindValue(sqlite3_stmt* statement, int place, const Value& value) {
+    if (const auto* text = value.as<QString>()) return bindText(statement, place, *text);
+    if (const auto* integer = value.as<int64_t>()) return sqlite3_bind_int64(statement, place, *integer);
+    if (const auto* real = value.as<double>()) return sqlite3_bind_double(statement, place, *real);
+    if (const auto* time = value.as<Time>()) return sqlite3_bind_int(statement, place, time->number());
+    return value.isNull() ? sqlite3_bind_null(statement, place) : bindText(statement, place, value.text());
+}
+
+class SqliteCursor final : public Cursor {
+public:
+    SqliteCursor(std::shared_ptr<Database> database, const QString& text)
+        : database_(std::move(database)), text_(text) {
+        if (const auto found = database_->idle.find(text); found != database_->idle.end())
+            statement_ = std::exchange(*found, nullptr);
+        if (!statement_ && sqlite3_prepare_v2(database_->handle, text.toUtf8().constData(), -1, &statement_,
+                                              nullptr) != SQLITE_OK)
+            database_->fail();
+    }
+
+    ~SqliteCursor() override {
+        constexpr int mostStatements = 200;
+        sqlite3_reset(statement_);
+        if (database_->idle.size() > mostStatements) database_->forgetStatements();
+        sqlite3_finalize(std::exchange(database_->idle[text_], statement_));
+    }
+
+    void bind(std::span<const Value> values) {
+        if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement_), values.size()))
+            throw Error{Error::Kind::Failed, "the statement and its values do not match"};
+        for (int place = 1; const Value& value : values)
+            if (bindValue(statement_, place++, value) != SQLITE_OK) database_->fail();
+    }
+
+    bool next() override {
+        if (done_) return false;
+        const int result = sqlite3_step(statement_);
+        done_ = result != SQLITE_ROW;
+        if (done_ && result != SQLITE_DONE) database_->fail();
+        return !done_;
+    }
+
+    bool isNull(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    double real(int column) const override { return sqlite3_column_double(statement_, column); }
+    Instant instant(int column) const override { return Instant::fromIso(text(column)).value_or(Instant{}); }
+
+    QString text(int column) const override {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (!bytes || !*bytes) return {};
+        int size = sqlite3_column_bytes(statement_, column);
+        while (size > 0 && bytes[size - 1] == ' ') --size;
+        return QString::fromUtf8(bytes, size);
+    }
+
+private:
+    std::shared_ptr<Database> database_;
+    QString text_;
+    sqlite3_stmt* statement_ = nullptr;
+    bool done_ = false;
+};
+
+// SQLite's own upper() knows no accents; searches need them.
+void upperCase(sqlite3_context* call, int, sqlite3_value** arguments) {
+    const QByteArray upper =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]))).toUpper().toUtf8();
+    sqlite3_result_text(call, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+}
+
+class SqliteDriver final : public Driver {
+public:
+    SqliteDriver(const QString& file, Access access) {
+        const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                         : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                    : SQLITE_OPEN_READWRITE;
+        // An absolute path is never taken for a URI or for the in-memory database.
+        const QByteArray path = QFile::encodeName(QFileInfo{file}.absoluteFilePath());
+        if (sqlite3_open_v2(path.constData(), &database_->handle, mode | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
+            database_->fail();
+        sqlite3_busy_timeout(database_->handle, lockPatienceMs);
+        sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
+                                nullptr);
+        run("SELECT 1 FROM sqlite_master; PRAGMA cache_size = -32000");
+        // With a write-ahead log, readers go on while a run writes.
+        if (access == Access::Create) run("PRAGMA journal_mode = WAL");
+    }
+
+    Engine engine() const override { return Engine::SQLite; }
+
+    std::unique_ptr<Cursor> query(const QString& text, std::span<const Value> values) override {
+        auto cursor = std::make_unique<SqliteCursor>(database_, text);
+        cursor->bind(values);
+        return cursor;
+    }
+
+    int64_t execute(const QString& text, std::span<const Value> values) override {
+        SqliteCursor cursor{database_, text};
+        cursor.bind(values);
+        while (cursor.next()) continue;
+        return sqlite3_changes64(database_->handle);
+    }
+
+    bool tryBegin() override {
+        sqlite3_busy_timeout(database_->handle, 0);
+        const int result = sqlite3_exec(database_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(database_->handle, lockPatienceMs);
+        if (result != SQLITE_OK && result != SQLITE_BUSY) database_->fail();
+        return result == SQLITE_OK;
+    }
+
+    void commit() override { run("COMMIT"); }
+    void rollback() noexcept override {
+        sqlite3_exec(database_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool alive() noexcept override { return true; }
+
+private:
+    void run(const char* text) {
+        if (sqlite3_exec(database_->handle, text, nullptr, nullptr, nullptr) != SQLITE_OK) database_->fail();
+    }
+
+    std::shared_ptr<Database> database_ = std::make_shared<Database>();
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> openSqlite(const QString& file, Access access) {
+    if (access != Access::Create && !QFileInfo{file}.isFile())
+        throw Error{Error::Kind::Unavailable, "el archivo no existe"};
+    return std::make_unique<SqliteDriver>(file, access);
+}
+
+}  // namespace qarv::db

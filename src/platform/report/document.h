@@ -1,0 +1,79 @@
+// The finished pages of a report. They are laid out once and played to any device.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include "platform/report/band.h"
+
+namespace qarv::report {
+
+// In thousandths of an inch.
+struct Paper {
+    int width = 8500;
+    int height = 11000;
+    int margin = 400;
+
+    static constexpr Paper letter() { return {}; }
+    constexpr Paper landscape() const { return {std::max(width, height), std::min(width, height), margin}; }
+    constexpr int bodyWidth() const { return width - 2 * margin; }
+};
+
+struct Typeface {
+    QString family = "Arial";
+    int points = 8;
+    QRgb colour = qRgb(0, 0, 0);
+    bool bold = false;
+    bool italic = false;
+
+    // The height of the type, in thousandths of an inch.
+    int size(int scale = 100) const { return points * 10 * scale / 72; }
+    // A font in which a pixel is a thousandth of an inch.
+    QFont font(int size, bool emphasised) const;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // `origin` is the left end of the baseline; the font's pixels are thousandths of an inch.
+    virtual void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) = 0;
+    virtual void rule(QPoint from, QPoint to) = 0;
+    virtual void image(QRect place, const QImage& image) = 0;
+};
+
+// A page being filled.
+class Page {
+public:
+    void addText(int y, const Cell& cell);
+    void addRule(int x, int y, int width);
+    void addImage(int y, const Band::Image& image);
+
+private:
+    friend class Document;
+    QByteArray items_;
+};
+
+class Document {
+public:
+    Document(Paper paper, Typeface typeface) : paper_(paper), typeface_(std::move(typeface)) {}
+
+    const Paper& paper() const { return paper_; }
+    const Typeface& typeface() const { return typeface_; }
+    int pages() const { return static_cast<int>(pages_.size()); }
+
+    void add(const Page& page);
+    // Pages count from 0.
+    void play(int page, Device& device) const;
+
+private:
+    Paper paper_;
+    Typeface typeface_;
+    // Compressed, so that thousands of pages take a few megabytes.
+    std::vector<QByteArray> pages_;
+    mutable QHash<QString, QImage> images_;
+};
+
+}  // namespace qarv::report

@@ -1,0 +1,24 @@
+// The data dictionary: the record of every table, and the means to read them.
+#pragma once
+
+#include "platform/db/select.h"
+#include "shared/records/employees.h"
+#include "shared/records/novelties.h"
+#include "shared/records/payroll.h"
+#include "shared/records/policies.h"
+#include "shared/records/schedules.h"
+#include "shared/records/shifts.h"
+#include "shared/records/structure.h"
+#include "shared/records/system.h"
+
+namespace qarv {
+
+const std::vector<const db::Table*>& dictionary();
+// In any case; null when the dictionary has no such table.
+const db::Table* findTable(const QString& name);
+
+void createTables(db::Transaction& tx);
+
+std::optional<Cpr> fetchPeriod(db::Connection& db, const PeriodKey& period);
+
+}  // namespace qarv

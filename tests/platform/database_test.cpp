@@ -1,0 +1,158 @@
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using Kind = db::Error::Kind;
+
+std::optional<Kind> failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const db::Error& error) {
+        return error.kind;
+    }
+    return std::nullopt;
+}
+
+class Database : public OnEachEngine {};
+QARV_ON_EACH_ENGINE(Database);
+
+TEST_P(Database, EveryKindOfValueComesBackAsItWent) {
+    Ptud ptud;
+    ptud.empleado = "O'Ñ; %?";
+    ptud.observaciones = QString(255, u'é');
+    // An hour that the clocks of many countries skip.
+    ptud.hora_entrada = instant("2026-03-29 02:30:59.990");
+    ptud.hora_salida = instant("2026-03-30 00:00");
+    ptud.salmes = 1234567.891;
+    ptud.compensado = 255;
+    ptud.estado = -2;
+    db::Transaction tx{ctx.db};
+    tx.insert(ptud);
+    tx.add(Tev{{"01", "01", "2026", "03", "01"}, "TC", 0.1, 0, "1", "ana", day("1900-01-01"), at("00:00")});
+    tx.commit();
+
+    EXPECT_GT(ptud.cnsptud, 0);
+    EXPECT_TRUE(db::equalRecords(db::fetch<Ptud>(ctx.db, ptud.cnsptud).value(), ptud));
+    EXPECT_EQ(rows<Tev>("HORAS, FECHA, HORA"), Lines{"0.1, 1900-01-01, 00:00"});
+}
+
+TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
+    sql("INSERT INTO EMP (EMPLEADO, ESTADO, APELLIDO) VALUES ('ab1  ', ' ', NULL)");
+    Nvn nvn;
+    nvn.operacion = " ";
+    add(nvn);
+
+    EXPECT_TRUE(db::fetch<Emp>(ctx.db, "AB1 "));
+    EXPECT_TRUE(ctx.db.any("SELECT 1 FROM EMP WHERE ESTADO = ''"));
+    EXPECT_TRUE(ctx.db.any("SELECT 1 FROM NVN WHERE OPERACION = ''"));
+    EXPECT_EQ(rows<Emp>("EMPLEADO, APELLIDO, F_INGRESO, VAR_TRA_10"), Lines{"ab1, , , 0"});
+    EXPECT_TRUE(failureOf([&] { sql("INSERT INTO EMP (EMPLEADO) VALUES ('AB1')"); }));
+}
+
+TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
+    int statements = 0;
+    db::Transaction tx{ctx.db};
+    ctx.db.onStatement = [&](const QString&) { ++statements; };
+    for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
+    EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 4);
+    ctx.db.onStatement = {};
+}
+
+TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {
+    const std::function<void()> spoilers[] = {
+        [&] { failureOf([&] { sql("DELETE FROM NO_SUCH_TABLE"); }); },
+        [&] { db::Transaction{ctx.db}.add(Pth{"E2"}); },
+    };
+    for (const auto& spoil : spoilers) {
+        {
+            db::Transaction tx{ctx.db};
+            tx.add(Pth{"E1"});
+            spoil();
+            EXPECT_EQ(failureOf([&] { tx.commit(); }), Kind::Failed);
+        }
+        EXPECT_THAT(rows<Pth>("EMPLEADO"), IsEmpty());
+    }
+}
+
+TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
+    add(Pth{"E1", "MA"}, Pth{"E2", "MA"});
+    db::Transaction tx{ctx.db};
+    EXPECT_EQ(failureOf([&] { tx.update(Pth{"E1", "TA"}, Pth{"E1", "NO"}); }), Kind::Changed);
+    EXPECT_EQ(failureOf([&] { tx.remove(Pth{"E9", "MA"}); }), Kind::Changed);
+    EXPECT_EQ(failureOf([&] { tx.update(Pth{"E1", "MA"}, Pth{"e2", "MA"}); }), Kind::Duplicate);
+    tx.update(Pth{"E1", "MA"}, Pth{"E3", "NO"});
+    tx.commit();
+    EXPECT_EQ(rows<Pth>("EMPLEADO, HORARIO"), (Lines{"E2, MA", "E3, NO"}));
+}
+
+TEST_P(Database, WritersTakeTurnsAndReadersGoOn) {
+    db::Connection other{database.location()};
+    std::optional<db::Transaction> first{other};
+    first->add(Pth{"E1"});
+    EXPECT_EQ(db::Select<Pth>{other}.count(), 1);
+    EXPECT_THAT(rows<Pth>("EMPLEADO"), IsEmpty());
+    EXPECT_EQ(ctx.dvlq.leerVsv({"Qarv:Nueva", "", "7"}), "7");
+
+    desktop.onWait = [&] {
+        first->commit();
+        first.reset();
+    };
+    const db::Transaction second{ctx.db};
+    EXPECT_FALSE(first);
+    EXPECT_EQ(rows<Pth>("EMPLEADO"), Lines{"E1"});
+}
+
+TEST_P(Database, AnErrorCarriesItsWholeStatement) {
+    const QString code = QString(20000, u'x') + "'";
+    EXPECT_TRUE(failureOf([&] {
+        sql({"DELETE FROM NADA WHERE A = ? AND B = '?' AND C > ?", code, startOf(day("2026-03-02"))});
+    }));
+    EXPECT_EQ(ctx.db.lastError()->statement,
+              "DELETE FROM NADA WHERE A = '" + code + "'' AND B = '?' AND C > '20260302'");
+    EXPECT_EQ(ctx.db.lastError()->table, "NADA");
+}
+
+using Sqlite = World;
+
+TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
+    insert<Ptrl>("EMPLEADO, FECHA", {"E1, 2026-03-02 08:00:59.990"});
+    const Finished shell = runProgram(
+        "sqlite3",
+        {database.location(),
+         "INSERT INTO PTH (EMPLEADO) VALUES ('e2 '); SELECT FECHA FROM PTRL WHERE EMPLEADO = 'e1'"});
+    EXPECT_EQ(shell.out, "2026-03-02T08:00:59.990\n") << shell.err.toStdString();
+    EXPECT_TRUE(db::fetch<Pth>(ctx.db, "E2"));
+}
+
+TEST_F(Sqlite, StatementsRenderedForSqlServerParseAsItsDialect) {
+    const db::Dialect dialect{db::Engine::SqlServer};
+    QStringList statements;
+    for (const db::Table* table : {&db::tableOf<Ptur>(), &db::tableOf<Tev>(), &db::tableOf<Phor>()})
+        statements += dialect.createTable(*table);
+    db::Select<Ptur> select{ctx.db};
+    select.where(dialect.contains("EMPLEADO", "x"))
+        .where("FCH_PRG = ?", startOf(day("2026-03-02")))
+        .setPage(100, 50);
+    statements += select.sql(dialect).toString();
+    select.setPage(0, 1);
+    select.lockRows();
+    statements << select.sql(dialect).toString() << dialect.findTable("PTUD").toString() << dialect.tryTurn()
+               << "SELECT F0 FROM dbo.t07aaa" + dialect.noLockHint()
+               << dialect.insert(db::tableOf<Pth>(), 2).replace("?", "'a'")
+               << dialect.insertReturningIdentity(db::tableOf<Ptur>()).replace("?", "NULL");
+
+    const Finished parsed = runProgram(
+        "sqlfluff",
+        {"parse", "--dialect", "tsql", writeText("all.sql", (statements.join(";\n") + ";\n").toUtf8())});
+    EXPECT_EQ(parsed.status, 0) << parsed.out.right(1500).toStdString() << parsed.err.toStdString();
+}
+
+TEST(ConnectionStrings, HideTheirPasswords) {
+    EXPECT_EQ(db::maskPasswords("odbc:Uid=a;PWD=s3cret;Server=b;Password = {x;}}y}"),
+              "odbc:Uid=a;PWD=***;Server=b;Password = ***");
+}
+
+}  // namespace
+}  // namespace qarv::test
