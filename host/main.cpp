@@ -3,6 +3,12 @@
 using namespace qarv::host;
 
 int main(int argc, char** argv) {
+    // Qt's ODBC driver prints every error that it also hands to us, and the user has been told of those.
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+            if (!text.startsWith("QODBC") && !text.startsWith("QStandardPaths")) usual(type, where, text);
+        });
+
     QStringList words;
     for (int i = 1; i < argc; ++i) words += QString::fromUtf8(argv[i]);
     try {
