@@ -41,6 +41,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addPayrolls(company);
     addSchedules(company);
     addEmployees(company);
+    addNovelties(company);
 }
 
 const Cpr& Company::periodOf(const Emp& emp, Date date) const {

@@ -41,5 +41,6 @@ int scatter(int64_t a, int64_t b, int limit);
 void addPayrolls(Company& company);
 void addSchedules(Company& company);
 void addEmployees(Company& company);
+void addNovelties(Company& company);
 
 }  // namespace qarv::sample

@@ -1,0 +1,21 @@
+#include "novelties/authorised_hours.h"
+
+namespace qarv::novelties {
+
+AuthorisedHours::AuthorisedHours(db::Connection& db, const db::Sql& scope) {
+    db::Sql sql{
+        "SELECT DISTINCT EMPLEADO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO FROM PTLQ WHERE HORAS_AUT <> 0"};
+    if (!scope.empty()) sql += " AND (" + scope + ")";
+    for (db::Query rows = db.query(sql); rows.next();) {
+        std::vector<PeriodKey>& periods = authorisedPeriods_[rows.text(0)];
+        periods.push_back({rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5)});
+    }
+}
+
+double AuthorisedHours::of(const Ptlq& line) const {
+    const auto* periods = findIn(authorisedPeriods_, line.empleado);
+    const auto holdsLine = [&](const PeriodKey& period) { return comparePeriods(period, line) == 0; };
+    return periods && std::ranges::any_of(*periods, holdsLine) ? line.horas_aut : line.horas;
+}
+
+}  // namespace qarv::novelties
