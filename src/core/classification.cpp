@@ -11,8 +11,13 @@ QString withoutTable(const QString& reference) {
     return reference.trimmed().section(u'.', -1);
 }
 
-QString unquoted(const QString& literal) {
-    return literal.mid(1, literal.size() - 2).replace("''", "'");
+// Every value is quoted, also that of a column of numbers.
+Value valueOf(const QString& literal, const db::Column& column) {
+    const QString text = literal.mid(1, literal.size() - 2).replace("''", "'");
+    bool isNumber = false;
+    const qlonglong number = text.toLongLong(&isNumber);
+    const bool holdsNumbers = column.type == db::Type::Long || column.type == db::Type::Real;
+    return isNumber && holdsNumbers ? Value{number} : Value{text};
 }
 
 template <class Record>
@@ -51,10 +56,9 @@ db::Sql classificationFilter(const QString& filtrado, const db::Table& table) {
         fits = fits && column;
         if (!fits) continue;
         const QString name = (condition.empty() ? "" : " AND ") + table.name() + "." + column->name;
-        condition += match.capturedLength(2)
-                         ? db::Sql{name + " " + match.captured(2) + " ?", unquoted(match.captured(3))}
-                         : db::Sql{name + " BETWEEN ? AND ?", unquoted(match.captured(4)),
-                                   unquoted(match.captured(5))};
+        const auto value = [&](int group) { return valueOf(match.captured(group), *column); };
+        condition += match.capturedLength(2) ? db::Sql{name + " " + match.captured(2) + " ?", value(3)}
+                                             : db::Sql{name + " BETWEEN ? AND ?", value(4), value(5)};
     }
     return fits ? condition : db::Sql{};
 }

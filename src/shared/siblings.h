@@ -108,7 +108,12 @@ public:
 };
 
 // The reports.
-class Qarvr : public Sibling {};
+class Qarvr : public Sibling {
+public:
+    // Asks for ranges and breaks over a table's dimensions. When completed, it has left them in GLO:QCL,
+    // GLO:FILTRADO and GLO:ORDEN.
+    virtual Response winCla(const db::Table& table) = 0;
+};
 
 // Employees and concepts.
 class Dvco2 : public Sibling {

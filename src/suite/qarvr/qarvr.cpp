@@ -1,3 +1,4 @@
+#include "suite/qarvr/classification_window.h"
 #include "suite/stand_ins.h"
 
 namespace qarv::suite {
@@ -6,6 +7,8 @@ namespace {
 class QarvrStandIn final : public Qarvr {
 public:
     explicit QarvrStandIn(Context& ctx) : ctx_(ctx) {}
+
+    Response winCla(const db::Table& table) override { return askClassification(ctx_, table); }
 
 private:
     Context& ctx_;
