@@ -9,6 +9,7 @@ const std::vector<Menu>& menus() {
         {"&Horarios",
          {
              {"Horarios por &empleado", QARV_BRWPTH},
+             {"Horarios por &fecha", QARV_BRWPTHF},
          }},
         {"&Marcaciones",
          {

@@ -134,6 +134,13 @@ QARV_API void QARV_DISRMPTO(const char* origin);
 QARV_API void QARV_BRWPTH(void);
 QARV_API void QARV_FRMPTH(void);
 
+/* An employee's schedules by date. The list clears GLO:F_I and GLO:F_F and leaves its range in them. */
+QARV_API void QARV_BRWPTHF(void);
+QARV_API void QARV_FRMPTHF(void);
+
+/* Asks for one pay period and queues it for the generation of schedules; completed when it did. */
+QARV_API void QARV_SLCNOM(void);
+
 /* ---- Generation of schedules --------------------------------------------------------------------- */
 
 /* ---- Import of clock marks ----------------------------------------------------------------------- */

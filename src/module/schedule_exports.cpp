@@ -1,7 +1,9 @@
 // The windows that keep time entries and schedules.
 
+#include "core/ui/period_dialog.h"
 #include "module/entry.h"
 #include "schedules/ui/default_schedules.h"
+#include "schedules/ui/schedules_by_date.h"
 
 using namespace qarv;
 using namespace qarv::module;
@@ -12,4 +14,16 @@ void QARV_BRWPTH() {
 
 void QARV_FRMPTH() {
     runForm<Pth>(schedules::frmPth);
+}
+
+void QARV_BRWPTHF() {
+    runBrowse<Pthf>(schedules::brwPthf);
+}
+
+void QARV_FRMPTHF() {
+    runForm<Pthf>(schedules::frmPthf);
+}
+
+void QARV_SLCNOM() {
+    runWindow(core::slcNom);
 }
