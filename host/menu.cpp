@@ -17,7 +17,10 @@ const std::vector<Menu>& menus() {
          }},
         {"&Turnos", {}},
         {"&Liquidación", {}},
-        {"&Novedades", {}},
+        {"&Novedades",
+         {
+             {"&Autorizar novedades", QARV_WINAUTORIZANVN, 4},
+         }},
         {"Ca&sino", {}},
         {"&Cierre", {}},
     };

@@ -42,6 +42,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addSchedules(company);
     addEmployees(company);
     addNovelties(company);
+    addAuthorization(company);
 }
 
 const Cpr& Company::periodOf(const Emp& emp, Date date) const {

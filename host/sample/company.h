@@ -42,5 +42,6 @@ void addPayrolls(Company& company);
 void addSchedules(Company& company);
 void addEmployees(Company& company);
 void addNovelties(Company& company);
+void addAuthorization(Company& company);
 
 }  // namespace qarv::sample

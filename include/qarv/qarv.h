@@ -154,6 +154,17 @@ QARV_API void QARV_RPTMARCACIONDIA(void);
 
 /* ---- Authorisation of novelties ------------------------------------------------------------------ */
 
+/* The supervisor's window, which opens the browse and the reports. */
+QARV_API void QARV_WINAUTORIZANVN(void);
+
+/* The novelties of the selected payroll, by employee; the pending ones from GLO:F_I to GLO:F_F. */
+QARV_API void QARV_BRWNVNAUTORIZA(void);
+
+/* Changes, which authorises, deletes or shows the novelty NVN:CNSNVN. Here and in the browse an authorised
+ * novelty moves to the period in the thread's record of CPR, or else to the selected payroll's last open one.
+ */
+QARV_API void QARV_FRMNVNAUTORIZA(void);
+
 /* ---- Canteen, and the reports of novelties and hours --------------------------------------------- */
 
 #ifdef __cplusplus
