@@ -134,7 +134,7 @@ QWidget* MainWindow::startPage() {
     }
     column->addStretch(1);
     column->addWidget(
-        new QLabel{"En cualquier ventana, Alt+F11 muestra su ayuda y Alt+F12 define su seguridad."});
+        new QLabel{"Dentro de un procedimiento, Alt+F11 muestra su ayuda y Alt+F12 define su seguridad."});
     return page;
 }
 

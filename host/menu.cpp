@@ -8,6 +8,7 @@ const std::vector<Menu>& menus() {
     static const std::vector<Menu> all{
         {"&Horarios",
          {
+             {"E&ntradas de tiempos", QARV_BRWPHOR_PHCP},
              {"Horarios por &empleado", QARV_BRWPTH},
              {"Horarios por &fecha", QARV_BRWPTHF},
          }},

@@ -40,6 +40,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     tx.add(Cia{"01", "Alimentos del Altiplano S.A.S.", "900.123.456-7", writeLogo(company.folder)});
     addPayrolls(company);
     addSchedules(company);
+    addTimeEntries(company);
     addEmployees(company);
     addNovelties(company);
     addAuthorization(company);

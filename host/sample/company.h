@@ -40,6 +40,7 @@ int scatter(int64_t a, int64_t b, int limit);
 // In the order in which fill() adds them.
 void addPayrolls(Company& company);
 void addSchedules(Company& company);
+void addTimeEntries(Company& company);
 void addEmployees(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);

@@ -130,6 +130,11 @@ QARV_API void QARV_DISRMPTO(const char* origin);
 
 /* ---- Schedules ----------------------------------------------------------------------------------- */
 
+/* The time entries and their concepts. A new concept belongs to the entry named in PHOR:ENTRADA. */
+QARV_API void QARV_BRWPHOR_PHCP(void);
+QARV_API void QARV_FRMPHOR(void);
+QARV_API void QARV_FRMPHCP(void);
+
 /* The employees' default schedules. */
 QARV_API void QARV_BRWPTH(void);
 QARV_API void QARV_FRMPTH(void);

@@ -77,15 +77,22 @@ void enter(const std::function<Outcome(Context&)>& body) {
 struct Place {
     const db::Column* column = nullptr;
     void* record = nullptr;
+    // In its one spelling, however loosely it was asked for.
+    QString name;
 };
+
+Place placeIn(const db::Table& table, const QString& field, void* record) {
+    const db::Column* column = table.find(field);
+    return column ? Place{column, record, table.name() + ":" + column->name} : Place{};
+}
 
 Place placeOf(const QString& name) {
     const QString prefix = name.section(u':', 0, 0);
     const QString field = name.section(u':', 1);
-    if (sameCode(prefix, "GLO")) return {db::tableOf<Glo>().find(field), &theModule().glo};
-    if (sameCode(prefix, "VRT")) return {db::tableOf<Vrt>().find(field), &theModule().vrt};
+    if (sameCode(prefix, "GLO")) return placeIn(db::tableOf<Glo>(), field, &theModule().glo);
+    if (sameCode(prefix, "VRT")) return placeIn(db::tableOf<Vrt>(), field, &theModule().vrt);
     const db::Table* table = findTable(prefix);
-    return table ? Place{table->find(field), threadRecord(*table)} : Place{};
+    return table ? placeIn(*table, field, threadRecord(*table)) : Place{};
 }
 
 bool holdsIdentity(const QString& name) {
@@ -179,10 +186,10 @@ int32_t QARV_STATUS() {
 
 uint8_t QARV_SET(const char* name, const char* value) {
     const Place place = placeOf(text(name));
-    if (!place.column || holdsIdentity(text(name)) || !place.column->parse(place.record, text(value)))
+    if (!place.column || holdsIdentity(place.name) || !place.column->parse(place.record, text(value)))
         return 0;
     const std::lock_guard lock{theModule().mutex};
-    theModule().glo.given.insert(text(name));
+    theModule().glo.given.insert(place.name);
     return 1;
 }
 

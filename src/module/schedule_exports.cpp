@@ -4,9 +4,23 @@
 #include "module/entry.h"
 #include "schedules/ui/default_schedules.h"
 #include "schedules/ui/schedules_by_date.h"
+#include "schedules/ui/time_entry_browse.h"
+#include "schedules/ui/time_entry_forms.h"
 
 using namespace qarv;
 using namespace qarv::module;
+
+void QARV_BRWPHOR_PHCP() {
+    runBrowse<Phor>(schedules::brwPhorPhcp);
+}
+
+void QARV_FRMPHOR() {
+    runForm<Phor>(schedules::frmPhor);
+}
+
+void QARV_FRMPHCP() {
+    runForm<Phcp>(schedules::frmPhcp, {.entrada = threadRecord<Phor>().entrada});
+}
 
 void QARV_BRWPTH() {
     runBrowse<Pth>(schedules::brwPth);

@@ -22,6 +22,7 @@ TEST_F(CommandLine, BadInputGetsOneLineAndItsStatusAndCreatesNoFile) {
         {{"call", "VER_FESTIVO", "A", "2026-03-02"}, 2},
         {{"call", "NADA", "--db", ours}, 2},
         {{"call", "CHGNAME", "--db", ours, "--set", "VRT:USUARIO=ana"}, 2},
+        {{"call", "CHGNAME", "--db", ours, "--set", "vrt :usuario=ana"}, 2},
         {{"call", "CHGNAME", "--db", ours, "--set", "GLO:F_I=ayer"}, 2},
         {{"init", "--db", ours}, 1},
         {{"init", "--db", missing, "--demo", "0"}, 2},

@@ -202,13 +202,17 @@ void Screen::clickHeader(const QString& list, int column) {
                       {header->sectionViewportPosition(column) + 15, header->height() - 5});
 }
 
+void Screen::askForPopup(const QString& list) {
+    QContextMenuEvent event{QContextMenuEvent::Mouse, {5, 5}, widget(list).mapToGlobal(QPoint{5, 5})};
+    QApplication::sendEvent(as<QTableView>(widget(list)).viewport(), &event);
+}
+
 QStringList Screen::popupEntries(const QString& list) {
     QStringList entries;
     const Driver driver{{[&](Screen& menu) {
         for (const QAction* action : menu.window().actions()) entries += withoutMnemonic(action->text());
     }}};
-    QContextMenuEvent event{QContextMenuEvent::Mouse, {5, 5}, widget(list).mapToGlobal(QPoint{5, 5})};
-    QApplication::sendEvent(as<QTableView>(widget(list)).viewport(), &event);
+    askForPopup(list);
     return entries;
 }
 

@@ -63,6 +63,11 @@ public:
     void doubleClickRow(const QString& list, int row, Scripts... scripts) {
         drive([&] { clickRow(list, row, true); }, scripts...);
     }
+    // The first script is for the list's popup menu.
+    template <class... Scripts>
+    void rightClick(const QString& list, Scripts... scripts) {
+        drive([&] { askForPopup(list); }, scripts...);
+    }
 
     // Replaces a field's text and stays on it.
     void fill(const QString& name, const QString& text);
@@ -95,6 +100,7 @@ private:
     void clickOn(const QString& name);
     void pressKey(QKeyCombination key);
     void chooseIn(const QString& name, const QString& text);
+    void askForPopup(const QString& list);
     void activate() const;
 
     QPointer<QWidget> window_;

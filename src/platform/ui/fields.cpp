@@ -1,6 +1,7 @@
 #include "platform/ui/fields.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -21,6 +22,18 @@ int indexOf(const std::vector<Option>& options, const Value& value) {
     const auto found = std::ranges::find_if(
         options, [&](const Option& option) { return sameCode(option.value.text(), value.text()); });
     return found == options.end() ? -1 : static_cast<int>(found - options.begin());
+}
+
+// A plain triangle that points up for 1 and down for -1.
+QIcon arrow(int sign, const QColor& colour) {
+    QPixmap picture{32, 32};
+    picture.fill(Qt::transparent);
+    QPainter painter{&picture};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygon{{{6, 16 + 6 * sign}, {26, 16 + 6 * sign}, {16, 16 - 6 * sign}}});
+    return picture;
 }
 
 QString complaint(const Picture& picture, const QString& typed) {
@@ -115,7 +128,7 @@ Entry& Entry::readOnly() {
     QPalette palette = edit().palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     edit().setPalette(palette);
-    for (QAction* arrow : edit().actions()) arrow->setEnabled(false);
+    for (QAction* spin : edit().actions()) spin->setEnabled(false);
     if (lookupButton_) lookupButton_->restrict(ControlState::Disabled);
     return *this;
 }
@@ -126,9 +139,9 @@ Entry& Entry::password() {
 }
 
 Entry& Entry::spin(int amount) {
-    for (const auto& [arrow, key, sign] :
-         {std::tuple{QStyle::SP_ArrowUp, Qt::Key_Up, 1}, {QStyle::SP_ArrowDown, Qt::Key_Down, -1}}) {
-        QAction* action = edit().addAction(edit().style()->standardIcon(arrow), QLineEdit::TrailingPosition);
+    for (const auto& [key, sign] : {std::pair{Qt::Key_Up, 1}, {Qt::Key_Down, -1}}) {
+        QAction* action = edit().addAction(arrow(sign, edit().palette().color(QPalette::Dark).darker()),
+                                           QLineEdit::TrailingPosition);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
         QObject::connect(action, &QAction::triggered,

@@ -1,6 +1,7 @@
 #include "platform/ui/list.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -27,6 +28,15 @@ class CellPainter : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~QStyle::State_HasFocus;
+        // Keeps a number apart from the text in the next column.
+        if (option->displayAlignment & Qt::AlignRight) option->text += QString{2, QChar::Nbsp};
+        // Only the list that the keys would act on shows its row in full colour.
+        if (!option->widget->hasFocus()) {
+            QColor pale = option->palette.color(QPalette::Active, QPalette::Highlight);
+            pale.setAlpha(80);
+            option->palette.setColor(QPalette::Highlight, pale);
+            option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
+        }
         const auto text = index.data(selectedTextRole).value<QColor>();
         const auto background = index.data(selectedBackgroundRole).value<QColor>();
         if (background.isValid()) option->palette.setColor(QPalette::Highlight, background);
@@ -184,6 +194,14 @@ public:
 private:
     void keyPressEvent(QKeyEvent* event) override {
         if (!list->pressKey(*event)) QTableView::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        if (!model() || model()->rowCount() > 0) return;
+        QPainter painter{viewport()};
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(viewport()->rect(), Qt::AlignCenter, "No hay registros para mostrar");
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override { list->showPopup(event->globalPos()); }
