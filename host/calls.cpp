@@ -67,6 +67,8 @@ const std::vector<Call>& calls() {
         // Liquidation.
 
         // Novelties.
+        {"OGEN_NVND", "", process(OGEN_NVND)},
+        {"OGEN_PTLQCORREC", "", process(OGEN_PTLQCORREC)},
 
         // Reports of novelties and hours.
 

@@ -20,6 +20,7 @@ const std::vector<Menu>& menus() {
         {"&Liquidación", {}},
         {"&Novedades",
          {
+             {"&Generar novedades", QARV_WINNOVEDADES, 3},
              {"&Autorizar novedades", QARV_WINAUTORIZANVN, 4},
          }},
         {"Ca&sino", {}},

@@ -1,5 +1,7 @@
 // The people, where they work, and what they earn.
 
+#include <cmath>
+
 #include "sample/company.h"
 
 namespace qarv::sample {
@@ -105,7 +107,7 @@ Emp employeeRow(const Company& company, int number) {
     return emp;
 }
 
-// Most have a plain salary; every seventh is paid by subjects, whose amounts make up the salary.
+// Most have a plain salary; every seventh is paid by subjects, whose amounts are for one hour.
 void addSalaries(db::Transaction& tx, const Emp& emp, int number) {
     const double salary = unitOf(number).salary + 20'000 * scatter(number, 11, 12);
     const bool bySubjects = number % 7 == 0;
@@ -121,7 +123,7 @@ void addSalaries(db::Transaction& tx, const Emp& emp, int number) {
         tx.add(Empm{.cnsemph = subjects,
                     .empleado = emp.empleado,
                     .concepto = "001",
-                    .valor = salary,
+                    .valor = std::round(salary / 240),
                     .ind_salario = "1"});
 }
 

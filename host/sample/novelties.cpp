@@ -73,10 +73,9 @@ void addNovelties(Company& company) {
 
     Date date = company.shiftDates.from - 7;
     while (date.weekday() == 0 || isHoliday(date)) ++date;
-    const CodeMap<Empm> paidBySubjects = db::Select<Empm>{company.tx.db()}.by(&Empm::empleado);
     for (size_t i = 0; i < std::min<size_t>(company.employees.size(), 200); i += 4) {
         const Emp& emp = company.employees[i];
-        if (!isBlank(emp.estado) || paidBySubjects.contains(emp.empleado)) continue;
+        if (!isBlank(emp.estado)) continue;
         addLateShift(company, emp, date);
         addLiquidatedAndPaid(company, emp, date);
     }

@@ -157,6 +157,29 @@ QARV_API void QARV_RPTMARCACIONDIA(void);
 
 /* ---- Generation of novelties --------------------------------------------------------------------- */
 
+/* The window that generates, lists, prints and withdraws a batch. */
+QARV_API void QARV_WINNOVEDADES(void);
+
+/* Write the direct novelties, or the corrections, of the selected payroll and period into the batch
+ * GLO:ENVIO, and add them to GLO:NUMERO, GLO:HORAS and GLO:VALORES. Unlike the window, they neither look for
+ * an earlier batch nor record this one: a second call writes the same novelties again. */
+QARV_API void OGEN_NVND(void);
+QARV_API void OGEN_PTLQCORREC(void);
+
+/* A generation policy is a library NAME.so in the folder GLO:PATHDLL that exports `void NAME(void)`, in
+ * capitals. The window calls it, in the place of the two above, for a batch whose ENV row names it. It reads
+ * the selection with QARV_GET and writes with QARV_ADD_NOVELTY; examples/bono.c is a whole one. */
+typedef struct qarv_field {
+    /* A column of NVN, and its value in the form that QARV_SET takes. */
+    const char* name;
+    const char* value;
+} qarv_field;
+
+/* Adds a novelty inside the generation's transaction. It gives the novelty its payroll, period, batch and
+ * number, and counts it into the three totals. Answers 0 when no policy is running on this thread, and for
+ * a novelty that is refused; after that the generation fails and nothing of it is kept. */
+QARV_API uint8_t QARV_ADD_NOVELTY(const qarv_field* fields, size_t count);
+
 /* ---- Authorisation of novelties ------------------------------------------------------------------ */
 
 /* The supervisor's window, which opens the browse and the reports. */

@@ -105,6 +105,10 @@ public:
     virtual std::optional<Cprt> slcCprta(Request request, const PeriodKey& near) = 0;
     virtual std::optional<Env> slcEnv(Request request, const QString& near) = 0;
     virtual std::optional<Cld> brwCld(Request request, const QString& near) = 0;
+
+    // List and print the novelties of the selected period and batch.
+    virtual void slcNvn() = 0;
+    virtual void rptNvn() = 0;
 };
 
 // The reports.

@@ -15,6 +15,7 @@ struct SelectorSpec {
     db::Sql filter;
     // When empty, that of the key.
     QString order;
+    int width = 560;
 };
 
 // Every word must be in one of the columns.
@@ -36,7 +37,7 @@ public:
 
 private:
     Item layout() override {
-        setSize(560, 460);
+        setSize(spec_.width, 460);
         rows_ = &browse<Record>("?List", ctx_.db);
         spec_.columns(*rows_);
         rows_->orderBy(spec_.order).where([this] {

@@ -1,3 +1,4 @@
+#include "suite/dvnom/batch_views.h"
 #include "suite/selector.h"
 #include "suite/stand_ins.h"
 
@@ -86,6 +87,9 @@ public:
     std::optional<Cld> brwCld(Request request, const QString& near) override {
         return selectCode(ctx_, request, "Clases de Día", &Cld::clase_dia, Cld{near});
     }
+
+    void slcNvn() override { listBatch(ctx_); }
+    void rptNvn() override { printBatch(ctx_); }
 
 private:
     Context& ctx_;
