@@ -42,6 +42,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addSchedules(company);
     addTimeEntries(company);
     addEmployees(company);
+    addSchedulesByDate(company);
     addNovelties(company);
     addAuthorization(company);
 }

@@ -42,6 +42,7 @@ void addPayrolls(Company& company);
 void addSchedules(Company& company);
 void addTimeEntries(Company& company);
 void addEmployees(Company& company);
+void addSchedulesByDate(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
 

@@ -1,4 +1,4 @@
-// The time entries: one for each schedule with the same concepts, and one still without any, to paste into.
+// The time entries with their concepts, and some schedules by date.
 
 #include "sample/company.h"
 
@@ -12,6 +12,7 @@ const char* groupOf(const QString& concepto) {
 
 }  // namespace
 
+// One for each schedule, with the same concepts, and one still without any to paste into.
 void addTimeEntries(Company& company) {
     constexpr int16_t tolerance = 10;
     for (const Hor& hor : company.schedules)
@@ -31,6 +32,14 @@ void addTimeEntries(Company& company) {
                             .h_fin = hcp.h_fin,
                             .grupocptos = groupOf(hcp.concepto),
                             .nonegociable = "0"});
+}
+
+// Only the first employees have them; a generation of schedules gives the rest theirs.
+void addSchedulesByDate(Company& company) {
+    constexpr size_t employees = 60;
+    for (const Emp& emp : std::span{company.employees}.first(std::min(employees, company.employees.size())))
+        for (Date date = company.shiftDates.from; date <= company.shiftDates.to; ++date)
+            company.tx.add(Pthf{.empleado = emp.empleado, .horario = emp.horario, .fch_prg = startOf(date)});
 }
 
 }  // namespace qarv::sample

@@ -170,6 +170,16 @@ TEST_F(Rights, TheEditorOnAltF12ChangesWhatTheUserMayDo) {
     EXPECT_THAT(desktop.messages, ElementsAre(Has("VRT045")));
 }
 
+TEST_F(Rights, NobodyCanDeleteTheirOwnWayIntoTheEditor) {
+    const Lines before = rows<Spr>("SUJETO, PROCEDIMIENTO");
+    desktop.answers = {true, true};
+    browse(Request::None, [&](Screen& window) {
+        window.press(Qt::ALT | Qt::Key_F12, [](Screen& editor) { editor.click("?Delete"); });
+    });
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("otro administrador")));
+    EXPECT_EQ(rows<Spr>("SUJETO, PROCEDIMIENTO"), before);
+}
+
 TEST_F(Rights, AltF11ShowsTheHelpOfTheWindowInFront) {
     const auto helpOn = [](const char* heading) {
         return [heading](Screen& help) {

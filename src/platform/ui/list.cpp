@@ -32,10 +32,9 @@ class CellPainter : public QStyledItemDelegate {
         if (option->displayAlignment & Qt::AlignRight) option->text += QString{2, QChar::Nbsp};
         // Only the list that the keys would act on shows its row in full colour.
         if (!option->widget->hasFocus()) {
-            QColor pale = option->palette.color(QPalette::Active, QPalette::Highlight);
-            pale.setAlpha(80);
-            option->palette.setColor(QPalette::Highlight, pale);
-            option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
+            const QColor full = option->palette.color(QPalette::Active, QPalette::Highlight);
+            option->palette.setColor(QPalette::Highlight, QColor::fromHsl(full.hslHue(), 150, 210));
+            option->palette.setColor(QPalette::HighlightedText, Qt::black);
         }
         const auto text = index.data(selectedTextRole).value<QColor>();
         const auto background = index.data(selectedBackgroundRole).value<QColor>();
@@ -328,7 +327,7 @@ void List::setButton(Request request, Button& button) {
 
 Button* List::buttonFor(Request request) const {
     for (const auto& [served, button] : buttons_)
-        if (served == request && button->usable() && (!allows || allows(request))) return button;
+        if (served == request && button->usable()) return button;
     return nullptr;
 }
 

@@ -29,8 +29,7 @@ public:
     // Insert, Delete, and Enter or a double click press these buttons, and the popup menu lists them.
     // Enter prefers the button that selects to the one that changes.
     void setButton(Request request, Button& button);
-    // Narrow further what the keys and the popup menu may do.
-    std::function<bool(Request)> allows;
+    // When given, it decides whether the popup menu opens.
     std::function<bool()> hasPopup;
 
     // After another row has been highlighted, or the list was read again.

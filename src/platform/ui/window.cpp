@@ -106,12 +106,18 @@ bool Window::open() {
                arrange();
                secure();
                refresh();
-               dialog_->resize(dialog_->sizeHint().expandedTo(size_).boundedTo(
-                   dialog_->screen()->availableSize() - QSize{20, 50}));
+               dialog_->resize(firstSize());
                if (!dialog_->focusWidget()) focusFirstField();
                dialog_->show();
                return Outcome::Done;
            }) == Outcome::Done;
+}
+
+QSize Window::firstSize() const {
+    // The title is drawn in bold, between the frame's own buttons.
+    const QSize title{dialog_->fontMetrics().horizontalAdvance(title_) * 6 / 5 + 120, 0};
+    const QSize room = dialog_->screen()->availableSize() - QSize{20, 50};
+    return dialog_->sizeHint().expandedTo(size_).expandedTo(title).boundedTo(room);
 }
 
 void Window::setTabOrder() {

@@ -145,6 +145,7 @@ private:
     class Dialog;
 
     bool accept(Control& control);
+    QSize firstSize() const;
     void setTabOrder();
     void focusFirstField();
     QStatusBar& statusBar();

@@ -1,4 +1,5 @@
 #include "core/ui/form.h"
+#include "suite/vrt55/users.h"
 #include "suite/vrt55/windows.h"
 
 namespace qarv::suite {
@@ -15,6 +16,20 @@ private:
     void prime() override {
         row.tipo = "G";
         row.acceso = 1;
+    }
+
+    // Rules are given back only from here, so nobody may shut themselves out.
+    void write(db::Transaction& tx, Spr& saved) override {
+        const auto canEdit = [&] {
+            const Spr own = rightTo(ctx.db, ctx.vrt.usuario, editorTag);
+            return own.acceso && (own.a_adi || own.a_mod);
+        };
+        const bool could = canEdit();
+        Form::write(tx, saved);
+        if (could && !canEdit())
+            throw Refusal{
+                "Con este cambio usted ya no podría definir la seguridad.|Debe hacerlo otro administrador.",
+                "Revise", Icon::Exclamation};
     }
 
     Item layout() override {
