@@ -128,7 +128,8 @@ QWidget* MainWindow::startPage() {
                 auto* button =
                     new QCommandLinkButton{QString{"&%1. %2"}.arg(number).arg(step.title), step.description};
                 connect(button, &QCommandLinkButton::clicked, this, [this, &entry] { open(entry); });
-                column->addWidget(button, 1);
+                button->setFixedHeight(button->fontMetrics().height() * 4);
+                column->addWidget(button);
             }
         ++number;
     }
