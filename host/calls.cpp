@@ -60,6 +60,9 @@ const std::vector<Call>& calls() {
         {"CHGNAME", "", process(QARV_CHGNAME)},
 
         // Shift records from a file or the clock's table.
+        {"SRCIMPPTUD", "DESDE:fecha HASTA:fecha TRAZA:byte IDENTIFICACIÓN FILAS_DEL_RELOJ:número",
+         process(
+             [](Args a) { QARV_SRCIMPPTUD(a.number(0), a.number(1), a.number(2), a.text(3), a.number(4)); })},
 
         // Captured marks.
         {"RPTMARCACIONDIA", "", process(QARV_RPTMARCACIONDIA)},

@@ -16,7 +16,10 @@ const std::vector<Menu>& menus() {
          {
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
          }},
-        {"&Turnos", {}},
+        {"&Turnos",
+         {
+             {"&Importar marcaciones del reloj", QARV_WINGENPTUD, 1},
+         }},
         {"&Liquidación", {}},
         {"&Novedades",
          {

@@ -150,6 +150,20 @@ QARV_API void QARV_SLCNOM(void);
 
 /* ---- Import of clock marks ----------------------------------------------------------------------- */
 
+/* The window that imports a period's marks, replacing the period's earlier shift records if asked. */
+QARV_API void QARV_WINGENPTUD(void);
+
+/* Offers the import policies that fill a table ("PTUD", "NVN"); the one chosen is left in the record of PLT.
+ */
+QARV_API void QARV_SLCPLT(const char* kind);
+
+/* Turns marks into shift records and prints the inconsistencies. It deletes nothing. The marks are those of
+ * the file GLO:INPUT under the policy PLT:POLITICA or, when GLO:ImpNativa is 1, those of the clock's table,
+ * of which `clock_rows` are expected. `id_field` names what the marks hold in the place of the employee's
+ * code. */
+QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field,
+                              int32_t clock_rows);
+
 /* ---- Captured marks ------------------------------------------------------------------------------ */
 
 /* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */

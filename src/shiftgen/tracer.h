@@ -14,7 +14,7 @@ class Tracer {
 public:
     // Writes nothing.
     Tracer() = default;
-    Tracer(TraceLog& log, bool debug) : log_(&log), on_(debug) {}
+    Tracer(TraceLog& log, bool debug) : log_(&log), asked_(debug), on_(debug) {}
 
     bool on() const { return on_; }
 
@@ -40,6 +40,9 @@ public:
                               : sameCode(employee, followed_);
     }
 
+    // For lines that belong to no one employee.
+    void turnToAll() { on_ = asked_; }
+
 private:
     static QString written(const QString& text) { return text; }
     static QString written(const char* text) { return QString::fromUtf8(text); }
@@ -48,6 +51,7 @@ private:
     static QString written(double number) { return plain(number); }
 
     TraceLog* log_ = nullptr;
+    bool asked_ = false;
     bool on_ = false;
     QString followed_;
     bool anywhereInCode_ = false;

@@ -8,7 +8,8 @@ namespace qarv {
 // Policy. PRIMARIO is the table it fills and PTHDOC its usual file.
 struct Plt {
     Text<8> politica;
-    Text<60> descripcion, pthdoc;
+    Text<60> descripcion;
+    Text<255> pthdoc;
     Text<5> primario;
     Text<1> retirados;
     Text<60> usermdl;

@@ -30,7 +30,7 @@ private:
                  })
             .column("Archivo", &Plt::politica)
             .column("Descripción", &Plt::descripcion)
-            .column("Nombre", &Plt::pthdoc)
+            .column("Nombre", &Plt::pthdoc, "@s60")
             .column("Archivo Primario", &Plt::primario)
             .column("Retirados", &Plt::retirados)
             .column("Modelo de Usuario", &Plt::usermdl)

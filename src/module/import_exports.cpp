@@ -1,0 +1,28 @@
+// The import of clock marks into shift records.
+
+#include "module/entry.h"
+#include "shiftgen/import_engine.h"
+#include "shiftgen/ui/import_window.h"
+#include "shiftgen/ui/policy_selector.h"
+
+using namespace qarv;
+using namespace qarv::module;
+
+void QARV_WINGENPTUD() {
+    runWindow(shiftgen::winGenPtud);
+}
+
+void QARV_SLCPLT(const char* kind) {
+    runBrowse<Plt>([&](Context& ctx, Request request, std::optional<Plt>& chosen) {
+        chosen = shiftgen::slcPlt(ctx, request == Request::None ? Request::Select : request, text(kind),
+                                  threadRecord<Plt>().politica);
+        return chosen ? Response::Completed : Response::Cancelled;
+    });
+}
+
+void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field, int32_t clock_rows) {
+    runProcess([&](Context& ctx) {
+        return shiftgen::srcImpPtudAlone(
+            ctx, {{Date{from}, Date{to}}, debug != 0, text(id_field), clock_rows, threadRecord<Plt>()});
+    });
+}

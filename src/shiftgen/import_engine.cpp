@@ -1,0 +1,162 @@
+#include "shiftgen/import_engine.h"
+
+#include <QFileInfo>
+
+#include "core/errors.h"
+#include "shiftgen/clock_table.h"
+#include "shiftgen/mark_file.h"
+#include "shiftgen/pairing_pass.h"
+#include "shiftgen/policy.h"
+#include "shiftgen/settings.h"
+#include "shiftgen/writer.h"
+
+namespace qarv::shiftgen {
+namespace {
+
+Stop writingStop(const db::Error& error) {
+    if (error.statement.startsWith("INSERT INTO PTUD"))
+        return Stop{error.text() + " error  grabando ptud " + error.driverMessage};
+    if (error.statement.startsWith("UPDATE PTUD")) return core::errorStop(error);
+    return Stop{error.summary() + " " + error.statement, error.statement};
+}
+
+// Slots all take the codes of their employee's last mark; any other pair takes those of its own.
+void takeCodes(Ptud& ptud, const Shift& shift, const Mark* record, PairingMode mode) {
+    const MarkCodes& own = *shift.pair->source->codes;
+    const MarkCodes& codes = record ? *record->codes : own;
+    ptud.org() = codes.org();
+    ptud.cdg_ccf = codes.cdg_ccf;
+    ptud.producto = codes.producto;
+    if (mode == PairingMode::Compared) ptud.suc_cia = own.suc_cia;
+}
+
+class ImportRun {
+public:
+    ImportRun(Context& ctx, const Import& import, Tracer& tracer, Inconsistencies& found)
+        : ctx_(ctx), import_(import), tracer_(tracer), found_(found), mode_(pairingMode(ctx.glo.bscEntSal)) {
+        tracer_.follow(cut(ctx.dvlq.leerVsv(setting::debugEmployee), 20), !isBlank(import.idField));
+        clasificado_ = ctx.dvlq.leerVsv(setting::impClasificada);
+        timerHours_ = setting::number(ctx, setting::timerHrs);
+        unaLinea_ = setting::number(ctx, setting::unaLinea) == 1;
+        manualHora_ = setting::isOn(ctx, setting::manualHora);
+        borraManuales_ = setting::isOn(ctx, setting::borraManuales);
+    }
+
+    void iniciaImportacion() {
+        ctx_.glo.impNativa == 1 ? readClockTable() : readFile();
+        if (!marks_.empty()) rewordingErrors([this] { pairAndWrite(); }, writingStop);
+    }
+
+private:
+    void readClockTable() {
+        ClockTable table{ctx_};
+        if (table.failure())
+            throw Refusal{"TABLA DE Importacion nativa T07, no existe", "Atencion", Icon::Question};
+        table.leeTablaT07(import_.range, import_.clockRows, tracer_, marks_);
+    }
+
+    void readFile() {
+        ctx_.glo.nombrePlano = clip(ctx_.glo.input);
+        LineReader file{ctx_.glo.nombrePlano};
+        requireOpen(ctx_, file);
+        const FieldEngine fields =
+            cargaPlx(ctx_, import_.policy.politica, {.time = TimeRule::EndOfMinute}, tracer_);
+        requireFields(fields, import_.policy.politica);
+        const LineHolds holds = mode_ == PairingMode::OneLine ? LineHolds::Pair
+                                : unaLinea_                   ? LineHolds::TwoMarks
+                                                              : LineHolds::OneMark;
+        leePlano(ctx_, file, fields, holds, tracer_, marks_, found_);
+    }
+
+    void pairAndWrite() {
+        db::Transaction tx{ctx_.db};
+        const BasicVariables variables{ctx_};
+        const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::Offered, tracer_};
+        EmployeeFinder employees{ctx_.db, import_.idField, tracer_};
+        const PairingRules rules{import_.range, ctx_.glo.bscEntSal, variables("HCP:SalidaProduccion")};
+
+        auto paired = barreColaQptud(ctx_, marks_, rules, clasificado_, employees, schedules, tracer_);
+        if (paired.empty()) return tracePossibleCauses(tracer_, import_.range);
+        WriterTrace trace{tracer_};
+        const Written written =
+            pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules), trace, found_);
+        tx.commit();
+        found_.closeIfClean(written.record, written.rows, written.day);
+    }
+
+    WriterOptions writerOptions(const ScheduleChooser& schedules) const {
+        WriterOptions options{.range = import_.range,
+                              .mode = mode_,
+                              .replaces = import_.replaces,
+                              .refusesRetired = sameCode(import_.policy.retirados, "S"),
+                              .marksDaysOff = true,
+                              .timerHours = timerHours_};
+        if (options.replaces) options.replaces->writesBack = borraManuales_;
+        options.repeats = [this](const StoredShift& kept, const Shift& shift) {
+            const auto sameTime = [](Instant a, Instant b) {
+                return a.time.sinceMidnight() == b.time.sinceMidnight();
+            };
+            return sameTime(kept.entrada_lq, shift.pair->entrada) &&
+                   (!manualHora_ || sameTime(kept.salida_lq, shift.pair->salida));
+        };
+        options.fill = [&](Ptud& ptud, const Shift& shift, const Mark* record, const Emp& emp) {
+            takeCodes(ptud, shift, record, mode_);
+            if (isBlank(ptud.horario)) ptud.horario = schedules.choose(emp, shift.entrada.time);
+        };
+        return options;
+    }
+
+    Context& ctx_;
+    const Import& import_;
+    Tracer& tracer_;
+    Inconsistencies& found_;
+    PairingMode mode_;
+    QString clasificado_;
+    int timerHours_;
+    bool unaLinea_, manualHora_, borraManuales_;
+    MarkQueue marks_;
+};
+
+}  // namespace
+
+Outcome srcImpPtud(Context& ctx, const Import& import) {
+    if (const QString file = clip(ctx.glo.input); ctx.glo.impNativa == 0 && !QFileInfo::exists(file)) {
+        ctx.desktop.message("Iniciando Archivo no encontrado " + file, "Revise", Icon::Question);
+        return Outcome::Failed;
+    }
+    const EngineReport report{
+        .identity = {"Qarv:SrcImpPTUD", "Inconsistencias de Importacion",
+                     "#REPORT,AT(375,1406,7635,8729),PAPER(PAPER:LETTER)#DETAIL,AT(,,,156)"},
+        .subtitles = {"Importacion de Tiempos"},
+        .source = cut(import.policy.descripcion, 30)};
+    Tracer tracer{ctx.log, import.debug};
+    return runEngine(ctx, report, tracer, [&](Inconsistencies& found) {
+        ImportRun{ctx, import, tracer, found}.iniciaImportacion();
+    });
+}
+
+Outcome srcImpPtudAlone(Context& ctx, Import import) {
+    Glo& glo = ctx.glo;
+    const auto lacks = [&](const char* variable) { return !glo.given.contains(variable); };
+    if (lacks("GLO:BscEntSal")) glo.bscEntSal = ctx.dvlq.leerVsv(setting::bscEntSal("V"));
+    if (lacks("GLO:ImpNativa")) glo.impNativa = setting::byte(ctx, setting::impNativa);
+    if (glo.impNativa == 1) {
+        if (lacks("GLO:DriverT07")) glo.driverT07 = ctx.dvlq.leerVsv(setting::sqlDriver);
+        if (lacks("GLO:OWNERT07")) glo.ownerT07 = ctx.dvlq.leerVsv(setting::ownerT07);
+        if (lacks("GLO:FiltroT07"))
+            glo.filtroT07 = clockFilter(import.range, ctx.dvlq.leerVsv(setting::formatFecha),
+                                        lacks("GLO:FILTRADO") ? QString{} : glo.filtrado);
+        import.policy = {};
+    } else {
+        import.policy = db::reread(ctx.db, import.policy).value_or(import.policy);
+        if (isBlank(glo.input)) glo.input = import.policy.pthdoc;
+    }
+    return srcImpPtud(ctx, import);
+}
+
+Replacement earlierImport(DateRange range, const std::optional<QString>& file) {
+    if (!file) return {.shifts = programmedIn(range), .programming = programmedIn(range)};
+    return {.shifts = programmedIn(range) + db::Sql{" AND OBSERVACIONES2 = ?", cut(*file, 255)}};
+}
+
+}  // namespace qarv::shiftgen

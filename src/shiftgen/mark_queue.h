@@ -1,0 +1,89 @@
+// The marks of one run, grouped by employee, and the pairs that are made of them.
+#pragma once
+
+#include "shiftgen/field_engine.h"
+
+namespace qarv::shiftgen {
+
+// What a mark carries besides its time. Marks that carry the same share one copy.
+struct MarkCodes : LineCodes {
+    Text<255> observaciones;
+    // Of captured marks.
+    Text<20> origen;
+    Text<30> usr_mdf, usr_autoriza;
+    Text<1> manual;
+};
+
+struct Mark {
+    Instant at;
+    // 'E' entry, 'S' exit, '0' a direction that is neither; 0 when the source has no codes.
+    char kind = 0;
+    // Of a line that holds a whole pair.
+    Instant entrada, salida;
+    const MarkCodes* codes = nullptr;
+};
+
+using Marks = std::vector<Mark>;
+
+inline QString kindText(char kind) {
+    return kind ? QString{QLatin1Char{kind}} : QString{};
+}
+
+class MarkQueue {
+public:
+    MarkQueue() = default;
+    MarkQueue(const MarkQueue&) = delete;
+
+    // Answers whether this is the employee's first mark.
+    bool add(const QString& employee, Mark mark, const MarkCodes& codes);
+    void sortByTime();
+
+    bool empty() const { return byEmployee_.empty(); }
+    int64_t size() const { return size_; }
+    // By the code as it was read, which may be a card's; each employee's in the order they were added.
+    const SortedCodeMap<Marks>& byEmployee() const { return byEmployee_; }
+
+private:
+    SortedCodeMap<Marks> byEmployee_;
+    std::unordered_map<QString, MarkCodes> shared_;
+    QString key_;
+    int64_t size_ = 0;
+};
+
+// The numbers are those that the observations of shift records begin with.
+enum class PairError {
+    None = 0,
+    NoExit = 15,
+    Inverted = 16,
+    NoEntry = 17,
+    Observed = 18,
+    SameTime = 19,
+    // An exit alone on the first day closes a shift of the period before.
+    EarlierShift = 20,
+};
+
+struct Pair {
+    // Either may be missing, and either may have been assumed.
+    Instant entrada, salida;
+    // The marks that gave them, where they came from marks.
+    const Mark* entry = nullptr;
+    const Mark* exit = nullptr;
+    // In a slot, the last mark stored; otherwise the mark that the pair was made from, which gives its day.
+    const Mark* source = nullptr;
+    // In a slot, the observation of a mark without direction; otherwise the pairing's message.
+    QString mensaje;
+    char tipoEs = 0;
+    PairError error = PairError::None;
+
+    bool empty() const { return !entrada && !salida; }
+};
+
+// They point into a MarkQueue, which must outlive them.
+struct EmployeePairs {
+    QString empleado;
+    // The mark that stands for an employee whose pairs are slots; null when each pair has its own.
+    const Mark* record = nullptr;
+    std::vector<Pair> pairs;
+};
+
+}  // namespace qarv::shiftgen

@@ -1,0 +1,322 @@
+#include "shiftgen/writer.h"
+
+#include <cmath>
+
+#include "shiftgen/counted_pass.h"
+
+namespace qarv::shiftgen {
+namespace {
+
+// What the tables hold, or are about to hold, for one employee and date.
+struct ProgrammedDay {
+    int32_t cnsptur = 0;
+    // Whether the run writes a row on it.
+    bool written = false;
+    std::vector<const StoredShift*> stored, kept;
+};
+
+struct NewShift {
+    Shift shift;
+    const EmployeePairs* of;
+    const Emp* emp;
+    const ProgrammedDay* day;
+};
+
+bool givesRow(const Pair& pair) {
+    return !pair.empty() && pair.error != PairError::EarlierShift;
+}
+
+// Either of a row's two entries will do, since the liquidated one may have been corrected since.
+bool holds(const StoredShift& stored, const Pair& pair) {
+    if (pair.entrada) return stored.entrada == pair.entrada || stored.entrada_lq == pair.entrada;
+    return stored.salida == pair.salida || stored.salida_lq == pair.salida;
+}
+
+void completaEstructura(Ptud& ptud, const Emp& emp) {
+    ptud.tipo_nom = emp.tipo_nom;
+    ptud.clase_nom = emp.clase_nom;
+    ptud.cdgcia = emp.cdgcia;
+    for (const db::Column& column : db::tableOf<OrgCodes>().columns())
+        if (column.name != u"HORARIO" && isBlank(*column.get(&ptud.org()).as<QString>()))
+            column.set(&ptud.org(), column.get(&emp.org()));
+    if (isBlank(ptud.cdg_ccf)) ptud.cdg_ccf = emp.cdg_ccf;
+    if (isBlank(ptud.producto)) ptud.producto = emp.producto;
+}
+
+class Writer {
+public:
+    Writer(Context& ctx, db::Transaction& tx, EmployeeFinder& employees, const WriterOptions& options,
+           WriterTrace& trace, Inconsistencies& found)
+        : ctx_(ctx),
+          tx_(tx),
+          employees_(employees),
+          options_(options),
+          trace_(trace),
+          found_(found),
+          span_(options.range),
+          now_(ctx.clock.now()),
+          file_(cut(clip(ctx.glo.input), 255)) {}
+
+    Written write(std::vector<EmployeePairs>& paired) {
+        verifcaElVector(paired);
+        const bool anyRow = surveyPairs(paired);
+        if (anyRow) clearTheWay();
+        CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(paired)};
+        for (const EmployeePairs& employee : paired) {
+            pass.step();
+            trace_.tracer.turnTo(employee.empleado);
+            employee.record ? creaPtudVector(employee) : creaPtudRegistros(employee);
+        }
+        if (!anyRow) return written_;
+
+        const bool writesBack = options_.replaces && options_.replaces->writesBack && !kept_.empty();
+        if (writesBack)
+            for (const StoredShift& kept : kept_) days_[kept.empleado][kept.day].written = true;
+        insertarPtur();
+        linkStoredShifts();
+        if (writesBack) writeBack();
+        insertarPtud();
+        return written_;
+    }
+
+private:
+    void verifcaElVector(std::vector<EmployeePairs>& paired) {
+        CountedPass pass{ctx_, trace_.progressLabel("VERIFICANDO QPTUDR"), std::ssize(paired)};
+        for (EmployeePairs& employee : paired) {
+            if (!employee.record) continue;
+            pass.step();
+            trace_.tracer.turnTo(employee.empleado);
+            trace_.verifying(employee);
+            for (int slot = 0; Pair & pair : employee.pairs) {
+                ++slot;
+                if (pair.empty()) continue;
+                pair.error = verifySlot(pair, options_.range.from);
+                trace_.verified(employee, slot, pair);
+            }
+        }
+    }
+
+    std::optional<Finding> objectionTo(const Emp* emp) const {
+        if (!emp) return Finding::UnknownEmployee;
+        if (options_.refusesRetired && !isBlank(emp->estado)) return Finding::Retired;
+        return std::nullopt;
+    }
+
+    // Whether any pair can give a row; and the dates on which the rows may fall.
+    bool surveyPairs(const std::vector<EmployeePairs>& paired) {
+        bool any = false;
+        for (const EmployeePairs& employee : paired) {
+            if (objectionTo(employees_.buscarEmp(employee.empleado))) continue;
+            for (const Pair& pair : employee.pairs) {
+                if (!givesRow(pair)) continue;
+                any = true;
+                cover(employee.record && pair.entrada ? pair.entrada.date : pair.source->at.date);
+            }
+        }
+        return any;
+    }
+
+    void cover(Date day) { span_ = {std::min(span_.from, day - 1), std::max(span_.to, day + 1)}; }
+
+    void clearTheWay() {
+        if (options_.replaces) {
+            kept_ = borraPtud(tx_, *options_.replaces);
+            trace_.tracer.turnToAll();
+            trace_.deleted(*options_.replaces, kept_);
+        }
+        for (const StoredShift& kept : kept_) {
+            days_[kept.empleado][kept.day].kept.push_back(&kept);
+            cover(kept.day);
+        }
+        stored_ = readShifts(ctx_.db, programmedIn(span_));
+        for (const StoredShift& stored : stored_)
+            days_[stored.empleado][stored.day].stored.push_back(&stored);
+    }
+
+    // Null, with a line in the report, when the pair record's employee cannot be given rows.
+    const Emp* admit(const QString& code, Date day) {
+        ++written_.record;
+        written_.day = day;
+        trace_.begins(code, day);
+        const Emp* emp = employees_.buscarEmp(code);
+        const auto objection = objectionTo(emp);
+        if (objection) found_.add(*objection, written_.record, code, day);
+        return objection ? nullptr : emp;
+    }
+
+    void creaPtudVector(const EmployeePairs& employee) {
+        const Emp* emp = admit(employee.empleado, employee.record->at.date);
+        if (!emp) return;
+        trace_.beginsSlots(employee);
+        std::optional<int64_t> assumed;
+        if (options_.mode == PairingMode::Compared) assumed = assumedTicks(ctx_, *emp);
+        for (int slot = 0; const Pair& pair : employee.pairs) {
+            ++slot;
+            if (!pair.empty()) trace_.takesSlot(employee, slot, pair);
+            if (givesRow(pair)) take(settleSlot(pair, assumed), employee, *emp);
+        }
+    }
+
+    void creaPtudRegistros(const EmployeePairs& employee) {
+        for (const Pair& pair : employee.pairs) {
+            const Emp* emp = admit(employee.empleado, pair.source->at.date);
+            if (!emp) continue;
+            trace_.takesLine(pair);
+            if (givesRow(pair)) take(settleLine(pair, options_.mode), employee, *emp);
+        }
+    }
+
+    void take(Shift shift, const EmployeePairs& employee, const Emp& emp) {
+        const Pair& pair = *shift.pair;
+        const Date markDay = written_.day = shift.day;
+        auto& days = days_[emp.empleado];
+        const bool repeats = std::ranges::any_of(
+            days[shift.day].kept, [&](const StoredShift* kept) { return options_.repeats(*kept, shift); });
+        trace_.manualTested(emp, shift, repeats);
+        if (repeats) return;
+
+        if (options_.place) options_.place(shift, emp);
+        ProgrammedDay& day = days[shift.day];
+        // The row of a moved shift lies on the day it was moved to, so a manual one is looked for there too.
+        const auto& present = !options_.range.contains(shift.day) ? day.stored : day.kept;
+        if ((!options_.range.contains(shift.day) || shift.day != markDay) &&
+            std::ranges::any_of(present, [&](const StoredShift* stored) { return holds(*stored, pair); }))
+            return;
+
+        if (shift.entryAssumed)
+            found_.add(Finding::EntryAssumed, written_.record, employee.empleado, markDay);
+        if (pair.error != PairError::None)
+            found_.badPair(written_.record, employee.empleado, emp,
+                           pair.error == PairError::SameTime ? QString{} : shift.observaciones, markDay);
+        day.written = true;
+        shifts_.push_back({std::move(shift), &employee, &emp, &day});
+    }
+
+    // Of several programming records of one day, the first counts.
+    void readProgramming() {
+        db::Select<Ptur>{ctx_.db}
+            .only("CNSPTUR, EMPLEADO, FCH_PRG")
+            .where(programmedIn(span_))
+            .each([&](const Ptur& ptur) {
+                auto* days = findIn(days_, ptur.empleado);
+                ProgrammedDay* day = days ? findIn(*days, ptur.fch_prg.date) : nullptr;
+                if (day && (!day->cnsptur || ptur.cnsptur < day->cnsptur)) day->cnsptur = ptur.cnsptur;
+            });
+    }
+
+    void insertarPtur() {
+        readProgramming();
+        core::Pace pace{ctx_, std::ssize(days_)};
+        for (const auto& [empleado, days] : days_) {
+            pace.step();
+            trace_.tracer.turnTo(empleado);
+            for (const auto& [date, day] : days) {
+                if (!day.written || day.cnsptur) continue;
+                const Ptur ptur{.fch_prg = startOf(date),
+                                .empleado = empleado,
+                                .usr_crea = ctx_.glo.usuario,
+                                .fch_crea = now_};
+                tx_.add(ptur);
+                trace_.inserted(ptur);
+            }
+        }
+        readProgramming();
+    }
+
+    // All the rows of a day that the run writes on hang on one programming record.
+    void linkStoredShifts() {
+        for (const StoredShift& stored : stored_)
+            if (const ProgrammedDay& day = days_[stored.empleado][stored.day];
+                day.written && stored.cnsptur != day.cnsptur)
+                ctx_.db.execute(
+                    {"UPDATE PTUD SET CNSPTUR = ? WHERE CNSPTUD = ?", day.cnsptur, stored.cnsptud});
+    }
+
+    void writeBack() {
+        ctx_.db.execute(db::Sql{"UPDATE PTUD SET OBSERVACIONES2 = ? WHERE ", file_} +
+                        options_.replaces->keptShifts());
+        for (const StoredShift& kept : kept_) {
+            const QString tooLong = timerObservation(kept.entrada_lq, kept.salida_lq, options_.timerHours);
+            if (!kept.observed && !tooLong.isEmpty())
+                ctx_.db.execute({"UPDATE PTUD SET OBSERVACIONES = ?, ESTADO = 0 WHERE CNSPTUD = ?", tooLong,
+                                 kept.cnsptud});
+            trace_.tracer.turnTo(kept.empleado);
+            trace_.writtenBack(kept);
+        }
+    }
+
+    void insertarPtud() {
+        db::Select<Dnt>{ctx_.db}
+            .where("F_NOHABIL >= ? AND F_NOHABIL <= ?", span_.from, span_.to)
+            .orderBy("CNSDNT")
+            .each([&](const Dnt& dnt) { calendars_[dnt.clase].try_emplace(dnt.f_nohabil, dnt); });
+        CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(shifts_)};
+        for (const NewShift& shift : shifts_) {
+            pass.step();
+            trace_.tracer.turnTo(shift.of->empleado);
+            const Ptud ptud = horarioDelDia(shift);
+            tx_.add(ptud);
+            trace_.inserted(ptud, options_.timerHours);
+        }
+        written_.rows = std::ssize(shifts_);
+    }
+
+    Ptud horarioDelDia(const NewShift& made) {
+        const Shift& shift = made.shift;
+        Ptud ptud;
+        ptud.cnsptur = made.day->cnsptur;
+        ptud.empleado = made.emp->empleado;
+        ptud.fch_prg = startOf(shift.day);
+        ptud.usr_crea = ctx_.glo.usuario;
+        ptud.fch_crea = now_;
+        ptud.observaciones2 = file_;
+        ptud.hora_entrada_lq = shift.entrada;
+        ptud.hora_entrada = {shift.entrada ? shift.entrada.date : shift.day, shift.entrada.time};
+        ptud.hora_salida = ptud.hora_salida_lq = shift.salida;
+
+        const QString tooLong = timerObservation(shift.entrada, shift.salida, options_.timerHours);
+        const bool timedOut = isBlank(shift.observaciones) && !tooLong.isEmpty();
+        ptud.observaciones = timedOut ? tooLong : shift.observaciones;
+        ptud.estado = shift.valid && !timedOut;
+
+        if (const Dnt* dnt = findIn(calendars_[made.emp->clase_nom], shift.day)) {
+            ptud.clase_dia = dnt->clase_dia;
+            if (options_.marksDaysOff && (sameCode(dnt->ind_fest, "D") || sameCode(dnt->ind_fest, "S")))
+                ptud.tipo_pgr = 2;
+        }
+        options_.fill(ptud, shift, made.of->record, *made.emp);
+        completaEstructura(ptud, *made.emp);
+        return ptud;
+    }
+
+    Context& ctx_;
+    db::Transaction& tx_;
+    EmployeeFinder& employees_;
+    const WriterOptions& options_;
+    WriterTrace& trace_;
+    Inconsistencies& found_;
+    DateRange span_;
+    const Instant now_;
+    const QString file_;
+
+    std::vector<StoredShift> kept_, stored_;
+    SortedCodeMap<std::map<Date, ProgrammedDay>> days_;
+    CodeMap<std::map<Date, Dnt>> calendars_;
+    std::vector<NewShift> shifts_;
+    Written written_;
+};
+
+}  // namespace
+
+int64_t assumedTicks(Context& ctx, const Emp& emp) {
+    const double factor = ctx.dvlq.oFactor(emp.factor);
+    return toInt32(std::round(8 * (factor > 0 ? factor : 1) * ticksPerHour));
+}
+
+Written pasarQptudr(Context& ctx, db::Transaction& tx, std::vector<EmployeePairs>& paired,
+                    EmployeeFinder& employees, const WriterOptions& options, WriterTrace& trace,
+                    Inconsistencies& found) {
+    return Writer{ctx, tx, employees, options, trace, found}.write(paired);
+}
+
+}  // namespace qarv::shiftgen

@@ -1,0 +1,46 @@
+// Turns pairs into shift records, hung on their programming records, in the place of the earlier ones.
+#pragma once
+
+#include "shiftgen/employee_finder.h"
+#include "shiftgen/inconsistency_report.h"
+#include "shiftgen/writer_trace.h"
+
+namespace qarv::shiftgen {
+
+struct WriterOptions {
+    // A pair programmed outside it is written only when the table does not hold it yet.
+    DateRange range;
+    PairingMode mode = PairingMode::ByCode;
+    // Without it nothing is deleted. Nor is anything when no pair belongs to a known employee.
+    std::optional<Replacement> replaces;
+    bool refusesRetired = false;
+    // Whether a row of a holiday or another day off gets TIPO_PGR 2.
+    bool marksDaysOff = false;
+    int timerHours = 0;
+
+    // Whether a kept manual row of the employee and day stands for this shift, which is then not written.
+    std::function<bool(const StoredShift& kept, const Shift&)> repeats;
+    // May move a shift's programmed date by a day, once it has passed that test.
+    std::function<void(Shift&, const Emp&)> place;
+    // Gives the row what it takes from its marks, and its schedule. The row already has its employee, date
+    // and times; the codes left blank are then taken from the employee. `record` is that of its
+    // EmployeePairs.
+    std::function<void(Ptud&, const Shift&, const Mark* record, const Emp&)> fill;
+};
+
+struct Written {
+    int64_t rows = 0;
+    // The number and the day of the last pair record, for the report's closing line.
+    int record = 0;
+    Date day;
+};
+
+// Eight hours times the employee's day factor.
+int64_t assumedTicks(Context& ctx, const Emp& emp);
+
+// The slots are verified in place. A refused statement is thrown as it is, perhaps only by the commit.
+Written pasarQptudr(Context& ctx, db::Transaction& tx, std::vector<EmployeePairs>& paired,
+                    EmployeeFinder& employees, const WriterOptions& options, WriterTrace& trace,
+                    Inconsistencies& found);
+
+}  // namespace qarv::shiftgen

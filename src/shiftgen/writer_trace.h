@@ -1,0 +1,34 @@
+// What the writer says in the trace log. The wording is the import's; another engine overrides it.
+#pragma once
+
+#include "shiftgen/replacement.h"
+#include "shiftgen/verification.h"
+
+namespace qarv::shiftgen {
+
+// Slots count from 1.
+class WriterTrace {
+public:
+    explicit WriterTrace(Tracer& to) : tracer(to) {}
+    virtual ~WriterTrace() = default;
+
+    virtual void verifying(const EmployeePairs& employee);
+    virtual void verified(const EmployeePairs& employee, int slot, const Pair& pair);
+    virtual void deleted(const Replacement& replacement, const std::vector<StoredShift>& kept);
+    virtual void begins(const QString& employee, Date day);
+    virtual void beginsSlots(const EmployeePairs& employee);
+    virtual void takesSlot(const EmployeePairs& employee, int slot, const Pair& pair);
+    virtual void takesLine(const Pair& pair);
+    // Whether the shift repeats a manual row.
+    virtual void manualTested(const Emp& emp, const Shift& shift, bool repeats);
+    virtual void inserted(const Ptur& ptur);
+    virtual void inserted(const Ptud& ptud, int timerHours);
+    virtual void writtenBack(const StoredShift& kept);
+
+    // The text that the progress window shows during a pass.
+    virtual QString progressLabel(const char* pass) const { return pass; }
+
+    Tracer& tracer;
+};
+
+}  // namespace qarv::shiftgen
