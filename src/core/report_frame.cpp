@@ -6,30 +6,56 @@
 namespace qarv::core {
 namespace {
 
+constexpr int weightBits = 0xFFF, italicBit = 0x1000;
+
 report::Typeface usersTypeface(const Vrt& vrt) {
     report::Typeface typeface;
     if (!vrt.slcFont) return typeface;
-    constexpr int weightBits = 0xFFF, italicBit = 0x1000;
     if (!isBlank(vrt.typeface)) typeface.family = clip(vrt.typeface);
-    if (vrt.fontSize > 0) typeface.points = std::clamp(vrt.fontSize, 4, 24);
+    if (vrt.fontSize > 0) typeface.points = std::clamp(vrt.fontSize, smallestType, largestType);
     typeface.colour = qRgb(vrt.fontColor & 0xFF, vrt.fontColor >> 8 & 0xFF, vrt.fontColor >> 16 & 0xFF);
-    typeface.bold = (vrt.fontStyle & weightBits) >= 600;
-    typeface.italic = vrt.fontStyle & italicBit;
+    typeface.bold = isBold(vrt.fontStyle);
+    typeface.italic = isItalic(vrt.fontStyle);
     return typeface;
 }
 
+QStringList exportOptions(size_t columns) {
+    QString numbers;
+    for (size_t column = 1; column <= columns; ++column) numbers += QString::number(column) + ",";
+    return {numbers, ";", "Spanish", "", "1", "", QString::number(columns), "HTML|EXCEL|WORD|ASCII|XML|",
+            "REPORT"};
+}
+
 }  // namespace
+
+QString defaultStem(const QString& tag) {
+    return userFolder("informes") + "/" + helpId(tag);
+}
+
+int32_t fontStyle(bool bold, bool italic) {
+    return (bold ? 700 : 400) | (italic ? italicBit : 0);
+}
+
+bool isBold(int32_t style) {
+    return (style & weightBits) >= 600;
+}
+
+bool isItalic(int32_t style) {
+    return style & italicBit;
+}
 
 Outcome ReportFrame::open(report::Paper paper, const QStringList& fileHeader) {
     const Instant now = ctx_.clock.now();
     ctx_.vrt.proceso = identity_.tag;
     ctx_.glo.fecha = now.date;
     ctx_.glo.hora = now.time;
-    if (!ctx_.vrt55.oGetDev()) return Outcome::Declined;
+    if (!ctx_.vrt55.oGetDev()) {
+        ctx_.vrt.proceso.clear();
+        return Outcome::Declined;
+    }
     if (!rights_.check()) return Outcome::Failed;
 
     chooseWorkFiles();
-    if (goesTo("Archivo")) file_.emplace(stem_ + ".ozt");
     if (file_ && !fileHeader.isEmpty()) writeLine(fileHeader);
     document_.emplace(ctx_.vrt.landscape ? paper.landscape() : paper, usersTypeface(ctx_.vrt));
 
@@ -43,46 +69,73 @@ Outcome ReportFrame::open(report::Paper paper, const QStringList& fileHeader) {
 
 // An engine prints after it has committed, so a place that cannot be written is refused before it starts.
 void ReportFrame::chooseWorkFiles() {
-    stem_ = isBlank(ctx_.vrt.tmpFile) ? userFolder("informes") + "/" + helpId(identity_.tag)
-                                      : clip(ctx_.vrt.tmpFile);
-    if (makesMetafiles() || !ctx_.desktop.attended())
+    stem_ = isBlank(ctx_.vrt.tmpFile) ? defaultStem(identity_.tag) : clip(ctx_.vrt.tmpFile);
+    if (goesTo("Archivo")) {
+        // Emptied now, so that an earlier file cannot pass for that of a run that fails.
+        writeFile(stem_ + ".ozt", {});
+        file_.emplace(stem_ + ".ozt");
+    } else if (makesMetafiles() || !ctx_.desktop.attended()) {
         OutputFile{stem_ + (makesMetafiles() ? ".woz" : ".pdf")};
+    }
 }
 
 void ReportFrame::writeLine(const QStringList& fields) {
     file_->write(report::commaSeparatedLine(fields).toUtf8().append('\n'));
 }
 
-void ReportFrame::deliver(bool completed) {
+// The pages are shown even when their delivery failed: an engine's findings cannot be printed again.
+Outcome ReportFrame::deliver(bool completed) {
     progress_.reset();
-    if (file_) file_->commit();
-    if (makesMetafiles()) salidaReporte();
-    if (!completed || document_->pages() == 0) return;
-    if (ctx_.desktop.attended())
-        showPreview();
-    else if (!file_ && !makesMetafiles())
-        report::writePdf(*document_, identity_.title, stem_ + ".pdf");
-}
-
-void ReportFrame::salidaReporte() {
-    if (document_->pages() == 0) {
+    QString notice;
+    const Outcome outcome = attempt(ctx_.desktop, [&] { notice = writeOutput(completed); });
+    if (!completed) return outcome;
+    if (document_->pages() == 0)
         ctx_.desktop.message("El informe no tiene páginas.", "Atencion", Icon::Information);
-        return;
-    }
-    QStringList list{identity_.pageListLine};
-    for (int page = 0; page < document_->pages(); ++page) {
-        list += stem_ + QString::number(page + 1).rightJustified(3, u'0') + ".wmf";
-        writeFile(list.back(), report::metafile(*document_, page));
-    }
-    writeFile(stem_ + ".woz", list.join(u'\n').toUtf8().append('\n'));
+    else if (ctx_.desktop.attended())
+        showPreview(notice);
+    else if (isBlank(ctx_.vrt.tmpFile) && !notice.isEmpty())
+        ctx_.desktop.message(notice);
+    return outcome;
 }
 
-void ReportFrame::showPreview() {
+// Answers what the user should know of where it went.
+QString ReportFrame::writeOutput(bool completed) {
+    if (file_) {
+        file_->commit();
+        return "Guardado en " + stem_ + ".ozt";
+    }
+    if (makesMetafiles()) return salidaReporte();
+    if (!completed || ctx_.desktop.attended()) return {};
+    report::writePdf(*document_, identity_.title, stem_ + ".pdf");
+    return "Guardado en " + stem_ + ".pdf";
+}
+
+QString ReportFrame::salidaReporte() {
+    if (document_->pages() == 0) return {};
+    QStringList pages;
+    for (int page = 0; page < document_->pages(); ++page) {
+        pages += stem_ + QString::number(page + 1).rightJustified(3, u'0') + ".wmf";
+        writeFile(pages.back(), report::metafile(*document_, page));
+    }
+    writeFile(stem_ + ".woz", (identity_.pageListLine + "\n" + pages.join(u'\n') + "\n").toUtf8());
+    if (!goesTo("Email")) return "Páginas guardadas junto a su lista, " + stem_ + ".woz";
+    ctx_.vrt.proceso = identity_.tag;
+    ctx_.vrt55.oEnviarMail(identity_.title, pages);
+    return "Enviado a " + ctx_.vrt.destinatarios;
+}
+
+void ReportFrame::showPreview(const QString& notice) {
     PreviewOptions options{.title = identity_.title,
                            .settings = &ctx_.settings,
                            .printer = ctx_.vrt.genPrint,
                            .copies = std::max(1, ctx_.vrt.nCopias),
-                           .pdfFile = stem_ + ".pdf"};
+                           .pdfFile = stem_ + ".pdf",
+                           .notice = notice};
+    if (exports())
+        options.exportRows = [this] {
+            return ctx_.vrt55.winExpExcel(sheet_, exportOptions(sheet_.columns.size()),
+                                          QDir::current().filePath(helpId(identity_.tag)));
+        };
     ctx_.desktop.preview(*document_, options);
 }
 
@@ -90,7 +143,8 @@ report::Band pageHeading(const Context& ctx, const report::Paper& paper, const H
     using report::Align;
     using report::Cell;
     constexpr int side = 2000;
-    constexpr int logoHeight = 400;
+    // Just under the height of the first two lines, whose left side it takes.
+    const int logoHeight = usersTypeface(ctx.vrt).size(360);
     const int middle = paper.bodyWidth() - 2 * side;
     const auto left = [&](const QString& text) {
         return Cell{0, side, text, Align::Left, report::Overflow::Shrink};

@@ -9,6 +9,15 @@
 
 namespace qarv::core {
 
+// Where the work files of a report go when VRT:TMPFILE is blank.
+QString defaultStem(const QString& tag);
+
+// The limits of VRT:FONTSIZE, and the form of VRT:FONTSTYLE.
+inline constexpr int smallestType = 4, largestType = 24;
+int32_t fontStyle(bool bold, bool italic);
+bool isBold(int32_t style);
+bool isItalic(int32_t style);
+
 struct ReportIdentity {
     QString tag;
     // The title of the preview and of the PDF.
@@ -51,14 +60,16 @@ public:
     bool exports() const { return ctx_.desktop.attended() && !sheet_.columns.empty(); }
 
     void writeLine(const QStringList& fields);
-    void deliver(bool completed);
+    // Failed when a file or the mail did not go out.
+    Outcome deliver(bool completed);
 
 private:
     bool goesTo(const char* destination) const { return sameCode(ctx_.vrt.destino, destination); }
     bool makesMetafiles() const { return goesTo("MetaFile") || goesTo("Email"); }
     void chooseWorkFiles();
-    void salidaReporte();
-    void showPreview();
+    QString writeOutput(bool completed);
+    QString salidaReporte();
+    void showPreview(const QString& notice);
 
     Context& ctx_;
     const ReportIdentity& identity_;
@@ -101,8 +112,7 @@ Outcome runReport(Context& ctx, const Report<Row>& report,
             return Outcome::Declined;
         }
         layout.finish(frame.showsEmptyPage());
-        frame.deliver(true);
-        return Outcome::Done;
+        return frame.deliver(true);
     });
 }
 

@@ -86,7 +86,8 @@ report::Design<Line> design(const Context& ctx) {
     };
     return {.paper = paper,
             .pageHeader = pageHeader,
-            .breaks = {{.key = &Line::empleado, .header = employeeHeader}},
+            .breaks = {{.key = [](const Line& line) -> QString { return line.rpmto + "\n" + line.empleado; },
+                        .header = employeeHeader}},
             .detail = detail};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/desktop/request.h"
+#include "platform/report/sheet.h"
 #include "shared/variables.h"
 
 struct qarv_error_manager;
@@ -43,6 +44,11 @@ public:
 
     // Asks where a report goes and leaves the choice in the shared variables; false when cancelled.
     virtual bool oGetDev() = 0;
+    // Mails the page files of the running report to VRT:DESTINATARIOS. Throws Refusal when it was not sent.
+    virtual void oEnviarMail(const QString& title, const QStringList& pages) = 0;
+    // The export window, which proposes a file named from `stem`. Answers the file written, if any.
+    virtual QString winExpExcel(const report::Sheet& sheet, const QStringList& options,
+                                const QString& stem) = 0;
 };
 
 // The dictionary.

@@ -58,8 +58,10 @@ struct PreviewOptions {
     int copies = 1;
     // Offered when the user saves the pages.
     QString pdfFile;
-    // The "Exportacion" button is there only when this is given.
-    std::function<void()> exportRows;
+    // Where the report has already gone, for the status bar.
+    QString notice;
+    // The "Exportacion" button is there only when this is given. It answers the file written, if any.
+    std::function<QString()> exportRows;
 };
 
 class Desktop {

@@ -29,8 +29,11 @@ QString printable(QString text) {
 
 }  // namespace
 
-Pager::Pager(Document& document, std::function<Band()> header, std::function<Band()> footer)
-    : document_(document), header_(std::move(header)), footer_(std::move(footer)) {}
+Pager::Pager(Document& document, int designWidth, std::function<Band()> header, std::function<Band()> footer)
+    : document_(document),
+      designWidth_(designWidth),
+      header_(std::move(header)),
+      footer_(std::move(footer)) {}
 
 std::vector<QStringList> Pager::wrap(const Band::Line& line) const {
     const Typeface& typeface = document_.typeface();
@@ -38,8 +41,9 @@ std::vector<QStringList> Pager::wrap(const Band::Line& line) const {
     for (const Cell& cell : line.cells) {
         const int size = typeface.size(cell.scale);
         const QString text = printable(cell.text);
-        const bool mayOverflow = cell.overflow == Overflow::Wrap && text.size() * size > cell.width;
-        texts.push_back(mayOverflow ? wrapped(text, typeface.font(size, cell.bold), cell.width)
+        const int width = stretched(cell.width);
+        const bool mayOverflow = cell.overflow == Overflow::Wrap && text.size() * size > width;
+        texts.push_back(mayOverflow ? wrapped(text, typeface.font(size, cell.bold), width)
                                     : QStringList{text});
     }
     return texts;
@@ -60,7 +64,8 @@ int Pager::lay(const Band& band, Page* page, int top) const {
         qsizetype rows = 0;
         for (size_t i = 0; const QStringList& texts : wrap(line)) {
             Cell cell = line.cells[i++];
-            cell.x += paper.margin;
+            cell.x = paper.margin + stretched(cell.x);
+            cell.width = stretched(cell.width);
             rows = std::max(rows, texts.size());
             for (int row = 0; page && row < texts.size(); ++row) {
                 cell.text = texts[row];
@@ -70,7 +75,7 @@ int Pager::lay(const Band& band, Page* page, int top) const {
         y += line.gap + static_cast<int>(rows) * height;
     }
     if (auto image = band.image(); image && page) {
-        image->x += paper.margin;
+        image->x = paper.margin + stretched(image->x);
         image->height = std::min(image->height, y - top);
         page->addImage(top, *image);
     }

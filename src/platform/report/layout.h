@@ -11,7 +11,8 @@ namespace qarv::report {
 // Places bands down a page and begins a new one when they no longer fit.
 class Pager {
 public:
-    Pager(Document& document, std::function<Band()> header, std::function<Band()> footer);
+    // Bands made for a body of `designWidth` are stretched across that of the document.
+    Pager(Document& document, int designWidth, std::function<Band()> header, std::function<Band()> footer);
 
     // The bands stay together on one page.
     void place(const std::vector<Band>& bands);
@@ -19,12 +20,14 @@ public:
     void endPage();
 
 private:
+    int stretched(int measure) const { return measure * document_.paper().bodyWidth() / designWidth_; }
     std::vector<QStringList> wrap(const Band::Line& line) const;
     int lineHeight(const Band::Line& line) const;
     // Answers the band's height, and draws it only when given a page.
     int lay(const Band& band, Page* page, int top) const;
 
     Document& document_;
+    int designWidth_;
     std::function<Band()> header_;
     std::function<Band()> footer_;
     std::optional<Page> page_;
@@ -67,7 +70,8 @@ public:
           running_(design.sums.size()),
           groups_(design.breaks.size(), running_),
           pager_(
-              document, [this] { return design_.pageHeader ? design_.pageHeader(inHand_) : Band{}; },
+              document, design.paper.bodyWidth(),
+              [this] { return design_.pageHeader ? design_.pageHeader(inHand_) : Band{}; },
               [this] { return design_.pageFooter ? design_.pageFooter(running_) : Band{}; }) {}
 
     void print(const Row& row) {

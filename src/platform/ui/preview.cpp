@@ -91,7 +91,8 @@ private:
         };
         std::vector<Item> actions{button("?Print", "&Imprimir...", [this] { print(); }),
                                   button("?Pdf", "Guardar &PDF...", [this] { savePdf(); })};
-        if (options_.exportRows) actions.emplace_back(button("?Export", "Exportacion", options_.exportRows));
+        if (options_.exportRows)
+            actions.emplace_back(button("?Export", "Exportacion", [this] { saved(options_.exportRows()); }));
         actions.emplace_back(cancel("?Close", "&Cerrar"));
         return Column{
             Row{step("?First", QStyle::SP_MediaSkipBackward, "Primera página", [] { return 1; }),
@@ -116,7 +117,10 @@ private:
         };
     }
 
-    void arrange() override { focus("?Page"); }
+    void arrange() override {
+        focus("?Page");
+        setStatus(options_.notice);
+    }
 
     void close(Response response) override {
         options_.settings->write(section, "Zoom", QString::number(zoom_));
@@ -147,7 +151,11 @@ private:
             QFileDialog::getSaveFileName(widget(), "Guardar PDF", options_.pdfFile, "PDF (*.pdf)");
         if (path.isEmpty()) return;
         report::writePdf(document_, options_.title, path);
-        setStatus("Guardado en " + path);
+        saved(path);
+    }
+
+    void saved(const QString& path) {
+        if (!path.isEmpty()) setStatus("Guardado en " + path);
     }
 
     const report::Document& document_;

@@ -2,6 +2,7 @@
 #include <QJsonObject>
 
 #include "suite/stand_ins.h"
+#include "suite/vrt55/mail.h"
 #include "suite/vrt55/users.h"
 #include "suite/vrt55/windows.h"
 
@@ -62,6 +63,19 @@ public:
     }
 
     bool oGetDev() override { return !ctx_.desktop.attended() || askDestination(ctx_); }
+
+    void oEnviarMail(const QString& title, const QStringList& pages) override {
+        const QString company = clip(isBlank(ctx_.vrt.compania) ? ctx_.glo.empresa : ctx_.vrt.compania);
+        sendMail(ctx_, title + " - " + company,
+                 QString{"%1 (%2)\r\n%3\r\nPáginas adjuntas: %4\r\n"}.arg(title, ctx_.vrt.proceso, company,
+                                                                          QString::number(pages.size())),
+                 pages);
+    }
+
+    QString winExpExcel(const report::Sheet& sheet, const QStringList& options,
+                        const QString& stem) override {
+        return exportSheet(ctx_.desktop, sheet, options, stem);
+    }
 
 private:
     Context& ctx_;
