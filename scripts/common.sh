@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
     clang-format postgresql odbc-postgresql sqlite3 sqlfluff openssl
-    libwmf-bin poppler-utils python3-openpyxl python3-aiosmtpd
+    libwmf-bin fonts-urw-base35 poppler-utils python3-openpyxl python3-aiosmtpd
 )
 
 install_packages() {
