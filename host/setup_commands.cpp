@@ -54,11 +54,19 @@ void requireAuthority(db::Connection& db, const QString& user, bool changesGroup
         throw Refusal{"El usuario " + account + " no tiene derecho a registrar usuarios."};
 }
 
+// A group that no right names yet is only a warning, since its rights may well be given after its first user.
+void warnOfGroupWithoutRights(db::Connection& db, const QString& group) {
+    if (!db::Select<Spr>{db}.where("TIPO = 'G' AND SUJETO = ?", group).first())
+        std::cerr << "Aviso: el grupo " << clip(group).toStdString()
+                  << " no tiene derechos todavía; se le dan con Alt+F12 en cualquier ventana.\n";
+}
+
 void registerUser(const CommandLine& line) {
     db::Connection db{line.database};
     const QString user = line.arguments.front();
     suite::requireOurDatabase(db);
     requireAuthority(db, user, line.group.has_value());
+    if (line.group) warnOfGroupWithoutRights(db, *line.group);
     const QString hash = suite::hashPassword(askPassword());
 
     db::Transaction tx{db};

@@ -109,6 +109,8 @@ QARV_API uint8_t QARV_CRUCE_PTUD(const char* employee, int32_t date, int32_t tim
 QARV_API uint8_t QARV_VALIDAR_AUSENCIA(const char* employee, const char* kind, int32_t from,
                                        const char* unused, const int32_t* to);
 
+/* Each text is UTF-8 and ends in a null. The description holds at most 30 bytes, cut between letters:
+ * one with accents keeps fewer than 30 of them. */
 typedef struct qarv_period {
     char tipo[3], clase[3], ano[5], mes[3], periodo[3], descripcion[31];
     int32_t f_ini, f_fin;

@@ -53,8 +53,10 @@ Outcome ReportFrame::open(report::Paper paper, const QStringList& fileHeader) {
         ctx_.vrt.proceso.clear();
         return Outcome::Declined;
     }
+    if (goesTo("Disco")) ctx_.vrt.savPrinter = ctx_.desktop.printerInUse();
     if (!rights_.check()) return Outcome::Failed;
 
+    ctx_.dvlq.leerVsv(formatFecha);
     chooseWorkFiles();
     if (file_ && !fileHeader.isEmpty()) writeLine(fileHeader);
     document_.emplace(ctx_.vrt.landscape ? paper.landscape() : paper, usersTypeface(ctx_.vrt));

@@ -12,6 +12,9 @@ namespace qarv::core {
 // Where the work files of a report go when VRT:TMPFILE is blank.
 QString defaultStem(const QString& tag);
 
+// Every report records the date picture of the suite's statements, though its own dates are bound.
+inline const Setting formatFecha{"Sys:FormatFecha", "Formato Fecha Mssql=@D12 Oracle=@D10", "@D12"};
+
 // The limits of VRT:FONTSIZE, and the form of VRT:FONTSTYLE.
 inline constexpr int smallestType = 4, largestType = 24;
 int32_t fontStyle(bool bold, bool italic);

@@ -120,6 +120,8 @@ struct Vrt {
     // The stem of its work files, and the recipients of its mail.
     QString tmpFile, destinatarios;
     QString genPrint;
+    // The printer in use before a report for the screen or printer chose its own.
+    Text<30> savPrinter;
     int32_t nCopias = 1;
 
     // How a report looks. The colour is 0xBBGGRR; the style a weight (700 is bold) plus 4096 for italics.
@@ -129,8 +131,8 @@ struct Vrt {
     int32_t fontSize = 0, fontColor = 0, fontStyle = 0;
 
     QARV_COLUMNS(usuario, aplicacion, grupo, a_adi, a_mod, a_bor, a_veronly, proceso, proceso_web, cnfOpcion,
-                 compania, destino, tmpFile, destinatarios, genPrint, nCopias, logo, slcFont, landscape,
-                 typeface, fontSize, fontColor, fontStyle)
+                 compania, destino, tmpFile, destinatarios, genPrint, savPrinter, nCopias, logo, slcFont,
+                 landscape, typeface, fontSize, fontColor, fontStyle)
     static constexpr db::Keys keys{.table = "VRT"};
 };
 

@@ -1,6 +1,7 @@
 // The configuration variables of the import.
 #pragma once
 
+#include "core/report_frame.h"
 #include "shared/context.h"
 
 namespace qarv::shiftgen::setting {
@@ -18,7 +19,7 @@ inline const Setting verificaBorrar{"Qarv:VerificaBorrar", "Verifica el Borrado?
 inline const Setting impNativa{"Qarv:ImpNativa", "Indicador de Importacion Nativa", "0", "Numerica"};
 inline const Setting sqlDriver{"Qarv:sqldriver", "Opciones de Driver MSSLQ", "/TRUSTEDCONNECTION = TRUE "};
 inline const Setting ownerT07{"Qarv:OWNERT07", "Owner de la tabla de marcaciones del reloj T07aaa"};
-inline const Setting formatFecha{"Sys:FormatFecha", "Formato Fecha Mssql=@D12 Oracle=@D10", "@D12"};
+using core::formatFecha;
 
 // The windows give these two different defaults.
 inline Setting campoCodigoId(const QString& fallback) {

@@ -27,6 +27,7 @@ TEST_F(CommandLine, BadInputGetsOneLineAndItsStatusAndCreatesNoFile) {
         {{"init", "--db", ours}, 1},
         {{"init", "--db", missing, "--demo", "0"}, 2},
         {{"user", "luis", "--db", missing}, 1},
+        {{"user", "luis", "--db", ours, "--group", "OPERARIO"}, 2},
     };
     for (const auto& [arguments, status] : cases) {
         const Finished run = runQarv(arguments);
@@ -55,6 +56,10 @@ TEST_F(CommandLine, OnlyAnAdministratorRegistersUsersAndNoPasswordIsStored) {
     EXPECT_TRUE(ctx.kr55.oEncripta(luis, "CLAVE1"));
     EXPECT_FALSE(ctx.kr55.oEncripta(luis, "Clave2"));
     EXPECT_FALSE(ctx.kr55.oEncripta(Seg{}, ""));
+    const Finished newGroup =
+        runQarv({"user", "eva", "--db", database.location(), "--group", "NUEV"}, "Clave1\n");
+    EXPECT_EQ(newGroup.status, 0);
+    EXPECT_THAT(newGroup.err, Has("no tiene derechos todavía"));
 
     sql({"DELETE FROM SEG WHERE USUARIO = ?", suite::accountName()});
     EXPECT_EQ(

@@ -49,6 +49,18 @@ TEST_F(Destinations, ThePdfIsWrittenOnceWithoutADisplayHoweverManyLogosAreConfig
     EXPECT_EQ(text.count("08:15"), 50);
 }
 
+TEST_F(Destinations, APrintedReportKeepsThePrinterInUseAndRecordsTheDatePicture) {
+    desktop.printer = "Oficina";
+    ctx.vrt.tmpFile = path("dia");
+    EXPECT_EQ(printTo("Disco"), Outcome::Done);
+    EXPECT_EQ(ctx.vrt.savPrinter, "Oficina");
+    EXPECT_THAT(rows<Vsv>("IDVARIABLE, VALOR"), testing::Contains("Sys:FormatFecha, @D12"));
+
+    ctx.vrt.savPrinter.clear();
+    EXPECT_EQ(printTo("Archivo"), Outcome::Done);
+    EXPECT_EQ(ctx.vrt.savPrinter, "");
+}
+
 TEST_F(Destinations, MetafilesAreListedAndKeepTheirAccentsAndTheLogo) {
     QImage logo{31, 10, QImage::Format_RGB32};
     logo.fill(Qt::red);

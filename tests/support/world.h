@@ -73,12 +73,14 @@ public:
     void pass(const QString&) override;
     bool waitForTurn(std::chrono::milliseconds waited) override;
     void preview(const report::Document& document, const PreviewOptions& options) override;
+    QString printerInUse() const override { return printer; }
 
     // Without a user no window opens, and a report goes where the shared variables say.
     bool hasUser = true;
     // For the next questions; after them, each takes its default.
     std::deque<bool> answers;
     int shellResult = opened;
+    QString printer;
     // It may throw Cancelled.
     std::function<void()> onPass;
     std::function<void()> onWait;

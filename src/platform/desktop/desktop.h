@@ -96,6 +96,8 @@ public:
     virtual void waitIsOver() = 0;
 
     virtual void preview(const report::Document& document, const PreviewOptions& options) = 0;
+    // The printer that a report would go to now; empty when there is none.
+    virtual QString printerInUse() const { return {}; }
 };
 
 }  // namespace qarv

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTranslator>
@@ -170,6 +171,10 @@ bool WidgetDesktop::waitForTurn(std::chrono::milliseconds waited) {
 void WidgetDesktop::waitIsOver() {
     ConsoleDesktop::waitIsOver();
     delete waiting_;
+}
+
+QString WidgetDesktop::printerInUse() const {
+    return QPrinterInfo::defaultPrinterName();
 }
 
 void WidgetDesktop::preview(const report::Document& document, const PreviewOptions& options) {

@@ -29,6 +29,7 @@ public:
     bool waitForTurn(std::chrono::milliseconds waited) override;
     void waitIsOver() override;
     void preview(const report::Document& document, const PreviewOptions& options) override;
+    QString printerInUse() const override;
 
 private:
     bool unattended_ = false;

@@ -42,6 +42,7 @@ private:
             timeRow("?PHOR:H_INI", "Hora Inicial :", row.h_ini, row.h_ini_time),
             timeRow("?PHOR:H_FIN", "Hora Final :", row.h_fin, row.h_fin_time),
             Row{entry("?PHOR:TOLERANCIA", "Tolerancia :", row.tolerancia)
+                    .picture("@n-7")
                     .spin(1)
                     .tip("TOLERANCIA PARA ENTRADA / SALIDA"),
                 label("minutos")},

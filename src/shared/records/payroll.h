@@ -45,7 +45,7 @@ struct Nom {
 
 // Pay period. An empty state is open, "1" closed; an empty type is an ordinary period.
 struct Cpr : PeriodKey {
-    Text<50> descripcion;
+    Text<30> descripcion;
     Date f_ini, f_fin, fch_ini_tur, fch_fin_tur;
     Text<1> estado, estado_tur, tipoperiodo;
     Text<2> mes_contable;
