@@ -1,6 +1,7 @@
 // The import of clock marks into shift records.
 
 #include "module/entry.h"
+#include "shiftgen/captured_generation.h"
 #include "shiftgen/import_engine.h"
 #include "shiftgen/ui/import_window.h"
 #include "shiftgen/ui/policy_selector.h"
@@ -24,5 +25,12 @@ void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_fie
     runProcess([&](Context& ctx) {
         return shiftgen::srcImpPtudAlone(
             ctx, {{Date{from}, Date{to}}, debug != 0, text(id_field), clock_rows, threadRecord<Plt>()});
+    });
+}
+
+void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field, const char* type) {
+    runProcess([&](Context& ctx) {
+        return shiftgen::srcImpPtudPtux(ctx,
+                                        {{Date{from}, Date{to}}, debug != 0, text(id_field), text(type)});
     });
 }
