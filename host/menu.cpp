@@ -19,6 +19,8 @@ const std::vector<Menu>& menus() {
         {"&Turnos",
          {
              {"&Importar marcaciones del reloj", QARV_WINGENPTUD, 1},
+             {"Generar turnos de las marcaciones del &día", QARV_WINGENPTUD_PTUXDIA},
+             {"Generar turnos de las marcaciones del &periodo", QARV_WINGENPTUD_PTUX},
          }},
         {"&Liquidación", {}},
         {"&Novedades",

@@ -164,6 +164,11 @@ QARV_API void QARV_SLCPLT(const char* kind);
 QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field,
                               int32_t clock_rows);
 
+/* The windows that generate shift records from captured marks: of one day GLO:FECHA_M and a kind of mark,
+ * with its report of the day; and of a whole period. */
+QARV_API void QARV_WINGENPTUD_PTUXDIA(void);
+QARV_API void QARV_WINGENPTUD_PTUX(void);
+
 /* Turns the marks captured in PTUX into shift records and prints the inconsistencies. It deletes nothing.
  * `type` is "Manual" (the user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". */
 QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field,

@@ -1,4 +1,7 @@
+#include "marks/daily_marks_report.h"
 #include "shiftgen/captured_generation.h"
+#include "shiftgen/ui/captured_marks_windows.h"
+#include "support/screen.h"
 #include "support/world.h"
 
 namespace qarv::test {
@@ -221,6 +224,54 @@ TEST_P(CapturedMarks, TheHostRunsItForARange) {
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
     EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, ORIGEN"), Lines{"E2, 2026-03-02 08:00, MARCACION"});
     EXPECT_THAT(readLines(path("host.ozt")), Contains(Has("15 - ENTRO Y NO SALIO")));
+}
+
+TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndReported) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    sql("UPDATE EMP SET TIPO_NOM = '01', CLASE_NOM = 'PL'");
+    configure("PTUX:TIEMPOALM", "60");
+    marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, A, , MANUAL, ana",
+           "E1, 2026-03-02 17:00, S, , MANUAL, ana", "E1, 2026-03-02 17:00, H, , MANUAL, ana, jefe",
+           "E1, 2026-03-02 19:00, S, , MANUAL, ana", "E2, 2026-03-05 08:00, E, , MANUAL, ana"});
+    desktop.hasUser = true;
+    ctx.vrt.destino.clear();
+    const auto generated = [&] {
+        return shifts("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL");
+    };
+    Lines first;
+    drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [&] { marks::rptMarcacionDia(ctx); }); },
+          [&](Screen& window) {
+              window.type("?GLO:TIPO_NOM", "01");
+              window.type("?GLO:CLASE_NOM", "PL");
+              window.type("?GLO:ANO", "2026");
+              window.type("?GLO:MES", "03");
+              window.type("?GLO:PRD", "01");
+              window.type("?GLO:FECHA_M", "02.03.2026");
+              window.choose("?GLO:TIPO_GEN", "Manual");
+              window.click("?OkButton", pressOk);
+              first = generated();
+              window.click("?OkButton", pressOk);
+              EXPECT_EQ(generated(), first);
+              window.click("?Informe", pressOk);
+              window.click("?Close");
+          });
+    EXPECT_EQ(first, (Lines{"E1, 2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, ",
+                            "E1, 2026-03-02, 2026-03-02 13:00:00.010, 2026-03-02 17:00, ",
+                            "E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H"}));
+    EXPECT_THAT(desktop.printed, Contains(Has("17:00 | 02.03.2026 | 19:00 | H")));
+    EXPECT_THAT(traceLines(),
+                Contains(Has("Para la Generacion del PTUD DEL PTUX qarv:WinGenPTUD_PTUX 20.03.2026")));
+
+    // A day without marks of the kind chosen changes nothing, and the window says so.
+    drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [] {}); },
+          [&](Screen& window) {
+              window.type("?GLO:FECHA_M", "03.03.2026");
+              window.click("?OkButton");
+          });
+    EXPECT_THAT(desktop.messages, Contains("No existe datos en la tabla de marcaciones para procesar"));
+    EXPECT_EQ(generated(), first);
 }
 
 }  // namespace
