@@ -14,6 +14,7 @@ const std::vector<Menu>& menus() {
          }},
         {"&Marcaciones",
          {
+             {"&Cargar archivo de marcaciones", QARV_WINGENPTUX_PLANO},
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
          }},
         {"&Turnos",

@@ -179,6 +179,14 @@ QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, cons
 /* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */
 QARV_API void QARV_RPTMARCACIONDIA(void);
 
+/* The window that loads a file of marks into PTUX for a pay period, replacing the period's earlier load. */
+QARV_API void QARV_WINGENPTUX_PLANO(void);
+
+/* Loads the file GLO:INPUT into PTUX, tagged with the selected pay period, and prints the lines it could not
+ * take. It deletes nothing. The layout is the fixed one unless Qarv:PlanoFijo says otherwise; then the file
+ * is read under the policy PLT:POLITICA. The dates only appear in the trace log. */
+QARV_API void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* id_field);
+
 /* ---- Generation of novelties --------------------------------------------------------------------- */
 
 /* The window that generates, lists, prints and withdraws a batch. */
