@@ -14,6 +14,7 @@ const std::vector<Menu>& menus() {
          }},
         {"&Marcaciones",
          {
+             {"&Registrar marcaciones", QARV_WINPTUX},
              {"&Cargar archivo de marcaciones", QARV_WINGENPTUX_PLANO},
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
          }},

@@ -179,6 +179,9 @@ QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, cons
 /* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */
 QARV_API void QARV_RPTMARCACIONDIA(void);
 
+/* "Registro de Marcaciones": marks typed by hand, overtime with the user who authorises it. */
+QARV_API void QARV_WINPTUX(void);
+
 /* The window that loads a file of marks into PTUX for a pay period, replacing the period's earlier load. */
 QARV_API void QARV_WINGENPTUX_PLANO(void);
 

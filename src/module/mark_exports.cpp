@@ -2,6 +2,7 @@
 
 #include "marks/daily_marks_report.h"
 #include "marks/mark_loader.h"
+#include "marks/ui/capture_window.h"
 #include "marks/ui/mark_load_window.h"
 #include "module/entry.h"
 
@@ -23,4 +24,8 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         if (isBlank(ctx.glo.input)) ctx.glo.input = clip(policy.pthdoc);
         return marks::srcImpPtuxPlano(ctx, {{Date{from}, Date{to}}, debug != 0, text(id_field), policy});
     });
+}
+
+void QARV_WINPTUX() {
+    runWindow(marks::winPtux);
 }
