@@ -15,6 +15,7 @@ const std::vector<Menu>& menus() {
         {"&Marcaciones",
          {
              {"&Registrar marcaciones", QARV_WINPTUX},
+             {"&Lista de marcaciones", QARV_BRWPTUX},
              {"&Cargar archivo de marcaciones", QARV_WINGENPTUX_PLANO},
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
          }},

@@ -182,6 +182,10 @@ QARV_API void QARV_RPTMARCACIONDIA(void);
 /* "Registro de Marcaciones": marks typed by hand, overtime with the user who authorises it. */
 QARV_API void QARV_WINPTUX(void);
 
+/* The list of clock marks; the mark selected is left in the record of PTUX. Its buttons keep the schedule by
+ * date of the highlighted mark's employee and day. */
+QARV_API void QARV_BRWPTUX(void);
+
 /* The window that loads a file of marks into PTUX for a pay period, replacing the period's earlier load. */
 QARV_API void QARV_WINGENPTUX_PLANO(void);
 

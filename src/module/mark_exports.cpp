@@ -3,6 +3,7 @@
 #include "marks/daily_marks_report.h"
 #include "marks/mark_loader.h"
 #include "marks/ui/capture_window.h"
+#include "marks/ui/mark_browse.h"
 #include "marks/ui/mark_load_window.h"
 #include "module/entry.h"
 
@@ -28,4 +29,8 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
 
 void QARV_WINPTUX() {
     runWindow(marks::winPtux);
+}
+
+void QARV_BRWPTUX() {
+    runBrowse<Ptux>(marks::brwPtux);
 }
