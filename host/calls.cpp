@@ -69,6 +69,7 @@ const std::vector<Call>& calls() {
 
         // Captured marks.
         {"RPTMARCACIONDIA", "", process(QARV_RPTMARCACIONDIA)},
+        {"RPTPTUXDIA", "", process(QARV_RPTPTUXDIA)},
         {"SRCIMPPTUX_PLANO", "DESDE:fecha HASTA:fecha TRAZA:byte IDENTIFICACIÓN",
          process([](Args a) { QARV_SRCIMPPTUX_PLANO(a.number(0), a.number(1), a.number(2), a.text(3)); })},
 

@@ -18,6 +18,7 @@ const std::vector<Menu>& menus() {
              {"&Lista de marcaciones", QARV_BRWPTUX},
              {"&Cargar archivo de marcaciones", QARV_WINGENPTUX_PLANO},
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
+             {"Informe de &marcaciones del día", QARV_RPTPTUXDIA},
          }},
         {"&Turnos",
          {

@@ -179,6 +179,9 @@ QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, cons
 /* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */
 QARV_API void QARV_RPTMARCACIONDIA(void);
 
+/* Prints the marks of the day GLO:FECHA_M and the next, of the kind GLO:TIPO_GEN, under each employee. */
+QARV_API void QARV_RPTPTUXDIA(void);
+
 /* "Registro de Marcaciones": marks typed by hand, overtime with the user who authorises it. */
 QARV_API void QARV_WINPTUX(void);
 

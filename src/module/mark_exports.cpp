@@ -2,6 +2,7 @@
 
 #include "marks/daily_marks_report.h"
 #include "marks/mark_loader.h"
+#include "marks/marks_table_report.h"
 #include "marks/ui/capture_window.h"
 #include "marks/ui/mark_browse.h"
 #include "marks/ui/mark_load_window.h"
@@ -33,4 +34,8 @@ void QARV_WINPTUX() {
 
 void QARV_BRWPTUX() {
     runBrowse<Ptux>(marks::brwPtux);
+}
+
+void QARV_RPTPTUXDIA() {
+    runProcess(marks::rptPtuxDia);
 }

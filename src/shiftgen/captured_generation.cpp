@@ -15,7 +15,7 @@ namespace {
 // An entry of the evening that belongs to the next day's shift.
 constexpr Time eveningStarts = Time::of(21, 0);
 
-db::Sql marksOfType(GenerationType type, const QString& usuario) {
+db::Sql marksOf(GenerationType type, const QString& usuario) {
     switch (type) {
         case GenerationType::Manual: return {" AND TIPO_REG = ? AND USUARIO = ?", "MANUAL", cut(usuario, 30)};
         case GenerationType::Marcaciones: return {" AND TIPO_REG = ?", "MARCACION"};
@@ -88,7 +88,7 @@ private:
             db::Select<Ptux>{ctx_.db}
                 .where("TIPO_MOV NOT IN (?, ?)", "03", "00")
                 .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(pairingRange().from), startOf(to + 2))
-                .where(db::Sql{"1 = 1"} + marksOfType(generationType(generation_.tipoGen), ctx_.glo.usuario))
+                .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen))
                 .orderBy("EMPLEADO, FCH_PRG, CNSPTUX");
         tracer_.debug("FILTRADO PTUX ", ctx_.glo.tipo_gen);
         MarkRules rules{capture_, marks_, tracer_};
@@ -233,10 +233,14 @@ Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation) {
     });
 }
 
+db::Sql marksOfType(const Context& ctx, const QString& tipoGen) {
+    return marksOf(generationType(tipoGen), ctx.glo.usuario);
+}
+
 bool hasMarks(Context& ctx, DateRange range, const QString& tipoGen) {
     return db::Select<Ptux>{ctx.db}
         .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(range.from), startOf(range.to + 1))
-        .where(db::Sql{"1 = 1"} + marksOfType(generationType(tipoGen), ctx.glo.usuario))
+        .where(db::Sql{"1 = 1"} + marksOfType(ctx, tipoGen))
         .any();
 }
 

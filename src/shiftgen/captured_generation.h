@@ -30,6 +30,9 @@ struct CapturedGeneration {
 
 Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation);
 
+// The condition on PTUX of the marks of a type, to follow another with AND.
+db::Sql marksOfType(const Context& ctx, const QString& tipoGen);
+
 // The marks of the type that the range's test of presence looks for, up to midnight after it.
 bool hasMarks(Context& ctx, DateRange range, const QString& tipoGen);
 
