@@ -34,7 +34,10 @@ private:
     Item layout() override {
         rows_ = &browse<Ptux>("?Browse:1", ctx.db).where([this] { return filter_; }).orderBy("CNSPTUX");
         const auto name = [this](const Ptux& row) { return employeeName(row.empleado); };
-        rows_->group("Empleado").column("EMPLEADO", &Ptux::empleado).column("Nombre", name, "@s40").group();
+        rows_->group("Empleado")
+            .column("EMPLEADO", &Ptux::empleado, "@s12")
+            .column("Nombre", name, "@s30")
+            .group();
         rows_->column(
             "Fecha de Programacion", [](const Ptux& row) { return Value{row.fch_prg.date}; }, "@d6.");
         addScheduleColumns(*rows_);
