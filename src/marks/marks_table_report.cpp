@@ -3,6 +3,7 @@
 #include "core/attendance.h"
 #include "core/pace.h"
 #include "core/report_frame.h"
+#include "marks/day_report.h"
 #include "shiftgen/captured_generation.h"
 #include "shiftgen/captured_marks.h"
 
@@ -80,7 +81,6 @@ QStringList fileLine(const Line& line) {
 }  // namespace
 
 Outcome rptPtuxDia(Context& ctx) {
-    core::chgName(ctx);
     const core::Report<Line> report{
         .identity = {.tag = "Qarv:RptPTUXDia",
                      .title = "Informe de Marcaciones",
@@ -91,15 +91,7 @@ Outcome rptPtuxDia(Context& ctx) {
                        "Usuario", "Autoriza"},
         .fileLine = fileLine,
     };
-    return core::runReport(ctx, report, [&](const core::Print<Line>& print) {
-        const auto lines = readLines(ctx);
-        core::Pace pace{ctx, std::ssize(lines)};
-        for (const Line& line : lines) {
-            pace.step([&] { return line.nombre; });
-            print(line);
-        }
-        return Outcome::Done;
-    });
+    return printDay<Line>(ctx, report, [&] { return readLines(ctx); });
 }
 
 }  // namespace qarv::marks
