@@ -90,7 +90,7 @@ private:
                 .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(pairingRange().from), startOf(to + 2))
                 .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen))
                 .orderBy("EMPLEADO, FCH_PRG, CNSPTUX");
-        tracer_.debug("FILTRADO PTUX ", ctx_.glo.tipo_gen);
+        if (tracer_.on()) tracer_.debug("FILTRADO PTUX ", select.sql(ctx_.db.dialect()).toString());
         MarkRules rules{capture_, marks_, tracer_};
         core::Pace pace{ctx_, select.count()};
         select.each([&](const Ptux& mark) {

@@ -207,8 +207,8 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
                   "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
                   "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, "});
     const DateRange period{day("2026-03-02"), day("2026-03-03")};
-    for (int twice = 0; twice < 2; ++twice)
-        EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(period, true)), Outcome::Done);
+    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(period, true)); });
+    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(period, true)), Outcome::Done);
     EXPECT_EQ(shifts(), (Lines{"2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1, , ",
                                "2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, , , ",
                                "2026-03-01, 2026-03-01 22:00, 2026-03-02 06:00, , PE, CC",
@@ -263,6 +263,12 @@ TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndRe
     EXPECT_THAT(desktop.printed, Contains(Has("17:00 | 02.03.2026 | 19:00 | H")));
     EXPECT_THAT(traceLines(),
                 Contains(Has("Para la Generacion del PTUD DEL PTUX qarv:WinGenPTUD_PTUX 20.03.2026")));
+
+    // The period's window takes every mark of the period, and leaves the day's rows as they were.
+    drive([&] { shiftgen::winGenPtudPtux(ctx, Request::None); },
+          [&](Screen& window) { window.click("?OkButton", pressOk); });
+    EXPECT_EQ(generated(), first + Lines{"E2, 2026-03-05, 2026-03-05 08:00, , "});
+    first = generated();
 
     // A day without marks of the kind chosen changes nothing, and the window says so.
     drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [] {}); },
