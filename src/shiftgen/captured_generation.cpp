@@ -130,6 +130,11 @@ private:
             EmployeePairs pairs = entradaSalidasVector(own, Worker{code}, rules, trace);
             if (!pairs.record) continue;
             tracer_.always("   MODIFICANDO QPTUDR (ADD) DEL EMPLEADO ", code);
+            // Each later mark of the employee updates the pair record.
+            const auto stored =
+                std::ranges::count_if(own, [&](const Mark& mark) { return rules.takes(mark); });
+            for (auto later = stored - 1; later > 0; --later)
+                tracer_.always("   MODIFICANDO QPTUDR (PUT) DEL EMPLEADO ", code);
             paired.push_back(std::move(pairs));
             tracer_.debug(QString(5, u' '));
         }
