@@ -63,9 +63,15 @@ const std::vector<Call>& calls() {
         {"SRCIMPPTUD", "DESDE:fecha HASTA:fecha TRAZA:byte IDENTIFICACIÓN FILAS_DEL_RELOJ:número",
          process(
              [](Args a) { QARV_SRCIMPPTUD(a.number(0), a.number(1), a.number(2), a.text(3), a.number(4)); })},
+        {"SRCIMPPTUD_PTUX", "DESDE:fecha HASTA:fecha TRAZA:byte IDENTIFICACIÓN [TIPO]", process([](Args a) {
+             QARV_SRCIMPPTUD_PTUX(a.number(0), a.number(1), a.number(2), a.text(3), a.text(4));
+         })},
 
         // Captured marks.
         {"RPTMARCACIONDIA", "", process(QARV_RPTMARCACIONDIA)},
+        {"RPTPTUXDIA", "", process(QARV_RPTPTUXDIA)},
+        {"SRCIMPPTUX_PLANO", "DESDE:fecha HASTA:fecha TRAZA:byte IDENTIFICACIÓN",
+         process([](Args a) { QARV_SRCIMPPTUX_PLANO(a.number(0), a.number(1), a.number(2), a.text(3)); })},
 
         // Liquidation.
 

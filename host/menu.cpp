@@ -14,11 +14,17 @@ const std::vector<Menu>& menus() {
          }},
         {"&Marcaciones",
          {
+             {"&Registrar marcaciones", QARV_WINPTUX},
+             {"&Lista de marcaciones", QARV_BRWPTUX},
+             {"&Cargar archivo de marcaciones", QARV_WINGENPTUX_PLANO},
              {"Informe de &turnos del día", QARV_RPTMARCACIONDIA},
+             {"Informe de &marcaciones del día", QARV_RPTPTUXDIA},
          }},
         {"&Turnos",
          {
              {"&Importar marcaciones del reloj", QARV_WINGENPTUD, 1},
+             {"Generar turnos de las marcaciones del &día", QARV_WINGENPTUD_PTUXDIA},
+             {"Generar turnos de las marcaciones del &periodo", QARV_WINGENPTUD_PTUX},
          }},
         {"&Liquidación", {}},
         {"&Novedades",

@@ -166,10 +166,38 @@ QARV_API void QARV_SLCPLT(const char* kind);
 QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field,
                               int32_t clock_rows);
 
+/* The windows that generate shift records from captured marks: of one day GLO:FECHA_M and a kind of mark,
+ * with its report of the day; and of a whole period. */
+QARV_API void QARV_WINGENPTUD_PTUXDIA(void);
+QARV_API void QARV_WINGENPTUD_PTUX(void);
+
+/* Turns the marks captured in PTUX into shift records and prints the inconsistencies. It deletes nothing.
+ * `type` is "Manual" (the user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". */
+QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field,
+                                   const char* type);
+
 /* ---- Captured marks ------------------------------------------------------------------------------ */
 
 /* Prints the shift records of the day GLO:FECHA_M for the selected payroll. */
 QARV_API void QARV_RPTMARCACIONDIA(void);
+
+/* Prints the marks of the day GLO:FECHA_M and the next, of the kind GLO:TIPO_GEN, under each employee. */
+QARV_API void QARV_RPTPTUXDIA(void);
+
+/* "Registro de Marcaciones": marks typed by hand, overtime with the user who authorises it. */
+QARV_API void QARV_WINPTUX(void);
+
+/* The list of clock marks; the mark selected is left in the record of PTUX. Its buttons keep the schedule by
+ * date of the highlighted mark's employee and day. */
+QARV_API void QARV_BRWPTUX(void);
+
+/* The window that loads a file of marks into PTUX for a pay period, replacing the period's earlier load. */
+QARV_API void QARV_WINGENPTUX_PLANO(void);
+
+/* Loads the file GLO:INPUT into PTUX, tagged with the selected pay period, and prints the lines it could not
+ * take. It deletes nothing. The layout is the fixed one unless Qarv:PlanoFijo says otherwise; then the file
+ * is read under the policy PLT:POLITICA. The dates only appear in the trace log. */
+QARV_API void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* id_field);
 
 /* ---- Generation of novelties --------------------------------------------------------------------- */
 

@@ -4,6 +4,7 @@
 #include "core/classification.h"
 #include "core/pace.h"
 #include "core/report_frame.h"
+#include "marks/day_report.h"
 
 namespace qarv::marks {
 namespace {
@@ -113,7 +114,6 @@ Stop statementStop(const db::Error& error) {
 }  // namespace
 
 Outcome rptMarcacionDia(Context& ctx) {
-    core::chgName(ctx);
     const core::Report<Line> report{
         .identity = {.tag = "Qarv:rptMarcacionDia",
                      .title = "Informe de Marcacion",
@@ -125,15 +125,8 @@ Outcome rptMarcacionDia(Context& ctx) {
                        "Observaciones"},
         .fileLine = fileLine,
     };
-    return core::runReport(ctx, report, [&](const core::Print<Line>& print) {
-        const auto lines = rewordingErrors([&] { return readLines(ctx); }, statementStop);
-        core::Pace pace{ctx, std::ssize(lines)};
-        for (const Line& line : lines) {
-            pace.step([&] { return line.nombre; });
-            print(line);
-        }
-        return Outcome::Done;
-    });
+    return printDay<Line>(ctx, report,
+                          [&] { return rewordingErrors([&] { return readLines(ctx); }, statementStop); });
 }
 
 }  // namespace qarv::marks

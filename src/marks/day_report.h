@@ -1,0 +1,27 @@
+// What the two reports of a day's marks share: they read their lines first, then print them under each
+// employee, showing whose lines are going out.
+#pragma once
+
+#include "core/attendance.h"
+#include "core/pace.h"
+#include "core/report_frame.h"
+
+namespace qarv::marks {
+
+// A line has the employee's code and name in `nombre`.
+template <class Line>
+Outcome printDay(Context& ctx, const core::Report<Line>& report,
+                 const std::function<std::vector<Line>()>& read) {
+    core::chgName(ctx);
+    return core::runReport(ctx, report, [&](const core::Print<Line>& print) {
+        const std::vector<Line> lines = read();
+        core::Pace pace{ctx, std::ssize(lines)};
+        for (const Line& line : lines) {
+            pace.step([&] { return line.nombre; });
+            print(line);
+        }
+        return Outcome::Done;
+    });
+}
+
+}  // namespace qarv::marks

@@ -1,0 +1,153 @@
+#include "marks/mark_loader.h"
+
+#include <QFileInfo>
+
+#include "core/pace.h"
+#include "marks/fixed_mark_layout.h"
+#include "shiftgen/employee_finder.h"
+#include "shiftgen/inconsistency_report.h"
+#include "shiftgen/line_reader.h"
+#include "shiftgen/policy.h"
+
+namespace qarv::marks {
+namespace {
+
+using shiftgen::Finding;
+
+inline const Setting planoFijo{"Qarv:PlanoFijo", "Carga plano fijo para importar Tiempos", "S"};
+inline const Setting tpEmpleado{"Qarv:TpEmpleado", "Tipo de empleado en plano"};
+
+struct ReadMark {
+    QString identification;
+    Instant at;
+    QString tipoMov, ccosto, horario;
+};
+
+class MarkLoader {
+public:
+    MarkLoader(Context& ctx, const MarkLoad& load, const shiftgen::Tracer& tracer,
+               shiftgen::Inconsistencies& found)
+        : ctx_(ctx),
+          load_(load),
+          tracer_(tracer),
+          found_(found),
+          // The loader knows no class of employee as an identification.
+          employees_(ctx.db, sameCode(load.idField, "CLASE_EMP") ? QString{} : load.idField, tracer),
+          key_(periodKey(ctx.glo)),
+          usuario_(clip(ctx.glo.usuario)) {}
+
+    void iniciaImportacion() {
+        const bool fixed = sameCode(ctx_.dvlq.leerVsv(planoFijo), "S");
+        const bool asNumber = clip(ctx_.dvlq.leerVsv(tpEmpleado)) == u"Z";
+        shiftgen::LineReader file{clip(ctx_.glo.input)};
+        shiftgen::requireOpen(ctx_, file);
+        if (fixed) {
+            procesoAsciiFijo(file, asNumber);
+        } else {
+            ctx_.glo.nombrePlano = clip(ctx_.glo.input);
+            const auto fields = shiftgen::cargaPlx(ctx_, load_.policy.politica, {}, tracer_);
+            shiftgen::requireFields(fields, load_.policy.politica);
+            leePlano(file, fields);
+        }
+        if (!metAny_) return;
+        if (marks_.empty() && fixed) return shiftgen::tracePossibleCauses(tracer_, load_.range);
+        if (!marks_.empty()) write();
+        found_.closeIfClean(file.linesRead(), std::ssize(marks_), fixed ? Date{} : lastDate_);
+    }
+
+private:
+    void procesoAsciiFijo(shiftgen::LineReader& file, bool asNumber) {
+        core::Pace pace{ctx_, file.estimatedLines()};
+        while (const auto read = file.next()) {
+            pace.step();
+            const auto line = readFixedLine(read->text, asNumber);
+            if (!line) continue;
+            if (!line->readable) {
+                found_.notConformed(read->number);
+                continue;
+            }
+            take(read->number, {line->identification, line->at, line->tipoMov, {}, line->turno});
+        }
+    }
+
+    void leePlano(shiftgen::LineReader& file, const shiftgen::FieldEngine& fields) {
+        core::Pace pace{ctx_, file.estimatedLines()};
+        while (const auto read = file.next()) {
+            pace.step();
+            const shiftgen::ConformedLine line = fields.conforma(read->text, read->number);
+            lastDate_ = line.fch_prg.date;
+            if (!line.readable) {
+                found_.notConformed(read->number, line.fch_prg.date);
+                continue;
+            }
+            take(read->number, {clip(line.empleado), line.fch_prg, line.tipoEntradaSalida, line.codes.ccosto,
+                                line.codes.horario});
+        }
+    }
+
+    // A line whose employee is unknown or retired is reported and passed over.
+    void take(int number, const ReadMark& read) {
+        metAny_ = true;
+        const Emp* emp = employees_.buscarEmp(read.identification);
+        if (!emp)
+            return found_.add(Finding::UnknownIdentification, number, read.identification, read.at.date);
+        if (sameCode(emp->estado, "R"))
+            return found_.add(Finding::Retired, number, emp->empleado, read.at.date);
+        marks_.push_back({.empleado = emp->empleado,
+                          .fch_prg = read.at,
+                          .ccosto = read.ccosto,
+                          .tipo_mov = read.tipoMov,
+                          .usuario = usuario_,
+                          .tipo_reg = key_,
+                          .horario = read.horario});
+        tracer_.debug("---- ADD(QPTUX) PARA EL EMPLEADO ", emp->empleado, " ", read.identification, " ",
+                      read.at.date, " ", read.at.time, " ", read.tipoMov);
+    }
+
+    void write() {
+        db::Transaction tx{ctx_.db};
+        if (load_.replacesEarlier) ctx_.db.execute({"DELETE FROM PTUX WHERE TIPO_REG = ?", key_});
+        core::Pace pace{ctx_, std::ssize(marks_)};
+        for (const Ptux& mark : marks_) {
+            pace.step();
+            tx.add(mark);
+        }
+        tx.commit();
+    }
+
+    Context& ctx_;
+    const MarkLoad& load_;
+    const shiftgen::Tracer& tracer_;
+    shiftgen::Inconsistencies& found_;
+    shiftgen::EmployeeFinder employees_;
+    const QString key_, usuario_;
+    std::vector<Ptux> marks_;
+    bool metAny_ = false;
+    Date lastDate_;
+};
+
+}  // namespace
+
+QString periodKey(const Glo& glo) {
+    return cut(clip(glo.tipo_nom) + clip(glo.clase_nom) + clip(glo.ano) + clip(glo.mes) + clip(glo.prd), 16);
+}
+
+Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load) {
+    if (const QString file = clip(ctx.glo.input); !QFileInfo::exists(file)) {
+        ctx.desktop.message("Archivo no encontrado " + file, "Revise", Icon::Question);
+        return Outcome::Failed;
+    }
+    const shiftgen::EngineReport report{
+        .identity = {"Qarv:SrcImpPTUX_PLANO", "Inconsistencias de Importacion",
+                     "#REPORT,AT(375,1406,7635,8729),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)"},
+        .subtitles = {"Varno - Qorva - Importacion de tiempos"},
+        .source = clip(ctx.glo.input),
+        .exports = true,
+        .alwaysTraced = true};
+    shiftgen::Tracer tracer{ctx.log, load.debug};
+    return shiftgen::runEngine(ctx, report, tracer, [&](shiftgen::Inconsistencies& found) {
+        MarkLoader{ctx, load, tracer, found}.iniciaImportacion();
+    });
+}
+
+}  // namespace qarv::marks

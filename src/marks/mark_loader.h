@@ -1,0 +1,27 @@
+// Loads a file of clock marks into PTUX, tagged with the period that the payroll selection names: in the
+// fixed layout, or through an import policy. The earlier load of the period and the new one change places
+// in one transaction.
+#pragma once
+
+#include "shared/context.h"
+
+namespace qarv::marks {
+
+struct MarkLoad {
+    // Only for the trace; marks are loaded whatever their date.
+    DateRange range;
+    bool debug = false;
+    QString idField;
+    // Of the policy layout.
+    Plt policy;
+    // Whether the marks of the period's earlier load go. They stay when the file gives no mark.
+    bool replacesEarlier = false;
+};
+
+// The file is GLO:INPUT.
+Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load);
+
+// The payroll type, class, year, month and period, one after the other: what a load writes in TIPO_REG.
+QString periodKey(const Glo& glo);
+
+}  // namespace qarv::marks

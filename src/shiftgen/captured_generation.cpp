@@ -1,0 +1,270 @@
+#include "shiftgen/captured_generation.h"
+
+#include "core/pace.h"
+#include "shiftgen/captured_marks.h"
+#include "shiftgen/employee_finder.h"
+#include "shiftgen/inconsistency_report.h"
+#include "shiftgen/schedule_chooser.h"
+#include "shiftgen/settings.h"
+#include "shiftgen/slot_trace.h"
+#include "shiftgen/writer.h"
+
+namespace qarv::shiftgen {
+namespace {
+
+// An entry of the evening that belongs to the next day's shift.
+constexpr Time eveningStarts = Time::of(21, 0);
+
+db::Sql marksOf(GenerationType type, const QString& usuario) {
+    switch (type) {
+        case GenerationType::Manual: return {" AND TIPO_REG = ? AND USUARIO = ?", "MANUAL", cut(usuario, 30)};
+        case GenerationType::Marcaciones: return {" AND TIPO_REG = ?", "MARCACION"};
+        case GenerationType::Todas: break;
+    }
+    return {};
+}
+
+db::Sql shiftsOfType(GenerationType type, const QString& usuario) {
+    switch (type) {
+        case GenerationType::Manual: return {" AND ORIGEN = ? AND USR_MDF = ?", "MANUAL", cut(usuario, 30)};
+        case GenerationType::Marcaciones: return {" AND ORIGEN = ?", "MARCACION"};
+        case GenerationType::Todas: break;
+    }
+    return {};
+}
+
+Stop writingStop(const db::Error& error) {
+    return Stop{error.summary() + " " + error.statement, error.statement};
+}
+
+// The schedules by date of the employees, the last of a day counting.
+class SchedulesByDate {
+public:
+    SchedulesByDate(Context& ctx, DateRange range) {
+        db::Select<Pthf>{ctx.db}
+            .only("CNSPTHF, EMPLEADO, FCH_PRG, HORARIO")
+            .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(range.from), startOf(range.to))
+            .orderBy("CNSPTHF")
+            .each([&](const Pthf& pthf) { byDay_[pthf.empleado][pthf.fch_prg.date] = pthf.horario; });
+    }
+
+    const QString* find(const QString& empleado, Date day) const {
+        const auto* days = findIn(byDay_, empleado);
+        return days ? findIn(*days, day) : nullptr;
+    }
+
+private:
+    CodeMap<std::map<Date, QString>> byDay_;
+};
+
+class CapturedRun {
+public:
+    CapturedRun(Context& ctx, const CapturedGeneration& generation, Tracer& tracer, Inconsistencies& found)
+        : ctx_(ctx), generation_(generation), tracer_(tracer), found_(found) {
+        tracer_.follow(cut(ctx.dvlq.leerVsv(setting::debugEmployee), 20), !isBlank(generation.idField));
+        capture_.tiempoAlm = setting::number(ctx, setting::tiempoAlm);
+        horarioEsp_ = cut(clip(ctx.dvlq.leerVsv(setting::horarioEsp)), 5);
+        capture_.multEntrada = clip(ctx.dvlq.leerVsv(setting::multEntrada)) == u"S";
+        revFiant_ = clip(ctx.dvlq.leerVsv(setting::revFiant)) == u"S";
+    }
+
+    void iniciaImportacion() {
+        db::Transaction tx{ctx_.db};
+        EmployeeFinder employees{ctx_.db, generation_.idField, tracer_};
+        leePtux(employees);
+        if (marks_.empty()) return;
+        rewordingErrors([&] { pairAndWrite(tx, employees); }, writingStop);
+    }
+
+private:
+    DateRange pairingRange() const {
+        const auto [from, to] = generation_.range;
+        return {revFiant_ ? from - 1 : from, to};
+    }
+
+    void leePtux(EmployeeFinder& employees) {
+        const auto [from, to] = generation_.range;
+        const auto select =
+            db::Select<Ptux>{ctx_.db}
+                .where("TIPO_MOV NOT IN (?, ?)", "03", "00")
+                .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(pairingRange().from), startOf(to + 2))
+                .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen))
+                .orderBy("EMPLEADO, FCH_PRG, CNSPTUX");
+        if (tracer_.on()) tracer_.debug("FILTRADO PTUX ", select.sql(ctx_.db.dialect()).toString());
+        MarkRules rules{capture_, marks_, tracer_};
+        core::Pace pace{ctx_, select.count()};
+        select.each([&](const Ptux& mark) {
+            const Instant at = markInstant(mark.fch_prg);
+            const bool evening = at.time >= eveningStarts && sameCode(mark.tipo_mov, "E");
+            if (revFiant_ && ((at.date == from - 1 && !evening) || (at.date == to && evening))) return;
+            pace.step();
+            if (const Emp* emp = employees.byCode(mark.empleado)) rules.procesaMarca(mark, *emp);
+        });
+    }
+
+    void traceOutside(const PairingRules& rules) {
+        tracer_.turnToAll();
+        tracer_.debug(
+            QString(49, u' '),
+            "-----INICIO DE VERIFICACION DE REGISTROS GRABADOS VS FECHAS DE TIEMPOS DEL CALENDARIO  "
+            "Desde ",
+            generation_.range.from, " hasta ", generation_.range.to, " GLO:BscEntSal ",
+            clip(ctx_.glo.bscEntSal), " Records(QPTUD) ", QString::number(marks_.size()));
+        for (const auto& [code, own] : marks_.byEmployee())
+            for (const Mark& mark : own)
+                if (!rules.takes(mark))
+                    tracer_.always("ERROR Esta Fecha en plano ", mark.at.date,
+                                   " No concuerda con la fechas de tiempos del Calendario ", rules.range.from,
+                                   " AL ", generation_.range.to);
+    }
+
+    std::vector<EmployeePairs> barreColaQptud() {
+        const PairingRules rules{pairingRange(), "V", {}};
+        traceOutside(rules);
+        std::vector<EmployeePairs> paired;
+        core::Pace pace{ctx_, std::ssize(marks_.byEmployee())};
+        for (const auto& [code, own] : marks_.byEmployee()) {
+            pace.step();
+            tracer_.turnTo(code);
+            SlotTrace trace{tracer_, "V"};
+            EmployeePairs pairs = entradaSalidasVector(own, Worker{code}, rules, trace);
+            if (!pairs.record) continue;
+            tracer_.always("   MODIFICANDO QPTUDR (ADD) DEL EMPLEADO ", code);
+            // Each later mark of the employee updates the pair record.
+            const auto stored =
+                std::ranges::count_if(own, [&](const Mark& mark) { return rules.takes(mark); });
+            for (auto later = stored - 1; later > 0; --later)
+                tracer_.always("   MODIFICANDO QPTUDR (PUT) DEL EMPLEADO ", code);
+            paired.push_back(std::move(pairs));
+            tracer_.debug(QString(5, u' '));
+        }
+        tracer_.turnToAll();
+        tracer_.debug(" FINAL BARRECOLAQPTUD RECORDS(QPTUDR) ", QString::number(paired.size()));
+        return paired;
+    }
+
+    void pairAndWrite(db::Transaction& tx, EmployeeFinder& employees) {
+        auto paired = barreColaQptud();
+        if (paired.empty()) return tracePossibleCauses(tracer_, generation_.range, false);
+
+        const BasicVariables variables{ctx_};
+        const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::NotOffered, tracer_};
+        const auto [from, to] = generation_.range;
+        const SchedulesByDate byDate{ctx_, {from - 2, to + 2}};
+        WriterTrace trace{tracer_};
+        const Written written =
+            pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules, byDate), trace, found_);
+        tx.commit();
+        found_.closeIfClean(written.record, written.rows, written.day);
+    }
+
+    // Whole hours, their fraction dropped.
+    static int wholeHours(Time time) { return time.sinceMidnight() / ticksPerHour; }
+
+    // Under a listed night schedule, a shift entered before the hour at which that schedule ends belongs to
+    // the day before.
+    void horarioEspecial(Shift& shift, const ScheduleChooser& schedules) const {
+        const QString horario = shift.pair->entry ? clip(shift.pair->entry->codes->horario) : QString{};
+        if (horarioEsp_.isEmpty() || horario.isEmpty() || !horarioEsp_.contains(horario, Qt::CaseInsensitive))
+            return;
+        const Hor* hor = schedules.find(horario);
+        const int horaEnt = wholeHours(shift.entrada.time);
+        const int hHor = hor ? wholeHours(hor->h_fin) : 0;
+        tracer_.debug(" HORAENT# ", QString::number(horaEnt), " HHOR# ", QString::number(hHor),
+                      " HOR:HORARIO ", horario);
+        if (horaEnt <= hHor) shift.day = shift.day - 1;
+    }
+
+    WriterOptions writerOptions(const ScheduleChooser& schedules, const SchedulesByDate& byDate) const {
+        WriterOptions options{.range = generation_.range, .mode = PairingMode::ByCode};
+        if (generation_.replaces) {
+            options.replaces = generation_.replaces;
+            options.replaces->writesBack = true;
+        }
+        // A kept row of overtime stands only for the pair of its own entry; any other kept row for the day.
+        options.repeats = [](const StoredShift& kept, const Shift& shift) {
+            return !sameCode(kept.manual, "H") || kept.entrada_lq == shift.entrada ||
+                   kept.entrada == shift.entrada;
+        };
+        options.place = [this, &schedules](Shift& shift, const Emp&) { horarioEspecial(shift, schedules); };
+        options.fill = [&schedules, &byDate](Ptud& ptud, const Shift& shift, const Mark*, const Emp& emp) {
+            const Mark* own = shift.pair->entry ? shift.pair->entry : shift.pair->exit;
+            const MarkCodes& codes = *own->codes;
+            ptud.origen = codes.origen;
+            ptud.usr_mdf = codes.usr_mdf;
+            ptud.usr_autoriza = codes.usr_autoriza;
+            const MarkCodes* entry = shift.pair->entry ? shift.pair->entry->codes : nullptr;
+            ptud.manual = entry ? entry->manual : Text<1>{};
+            ptud.proyecto = entry ? entry->ccosto : Text<20>{};
+            ptud.ccosto = cut(clip(ptud.proyecto), 6);
+            ptud.horario = entry ? entry->horario : Text<4>{};
+            if (isBlank(ptud.horario)) ptud.horario = schedules.choose(emp, shift.entrada.time);
+            if (const QString* onDate = byDate.find(emp.empleado, shift.day)) {
+                const Hor* hor = schedules.find(*onDate);
+                ptud.horario = hor ? hor->horario : Text<4>{};
+            }
+        };
+        return options;
+    }
+
+    Context& ctx_;
+    const CapturedGeneration& generation_;
+    Tracer& tracer_;
+    Inconsistencies& found_;
+    CaptureRules capture_;
+    QString horarioEsp_;
+    bool revFiant_ = false;
+    MarkQueue marks_;
+};
+
+}  // namespace
+
+GenerationType generationType(const QString& tipoGen) {
+    const QString type = clip(tipoGen).toUpper();
+    if (type == u"MANUAL") return GenerationType::Manual;
+    if (type == u"MARCACIONES") return GenerationType::Marcaciones;
+    return GenerationType::Todas;
+}
+
+Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation) {
+    const EngineReport report{
+        .identity = {"Qarv:SrcImpPTUD_PTUX", "Inconsistencias de Generación",
+                     "#REPORT,AT(260,1250,7979,9094),PAPER(PAPER:LETTER)#DETAIL,AT(,,,198)"},
+        .subtitles = {"Generacion de tiempos"},
+        .alwaysTraced = true};
+    Tracer tracer{ctx.log, generation.debug};
+    return runEngine(ctx, report, tracer, [&](Inconsistencies& found) {
+        CapturedRun{ctx, generation, tracer, found}.iniciaImportacion();
+    });
+}
+
+db::Sql marksOfType(const Context& ctx, const QString& tipoGen) {
+    return marksOf(generationType(tipoGen), ctx.glo.usuario);
+}
+
+bool hasMarks(Context& ctx, DateRange range, const QString& tipoGen) {
+    return db::Select<Ptux>{ctx.db}
+        .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(range.from), startOf(range.to + 1))
+        .where(db::Sql{"1 = 1"} + marksOfType(ctx, tipoGen))
+        .any();
+}
+
+Replacement dayReplacement(const Context& ctx, DateRange range, const QString& tipoGen) {
+    const db::Sql ofType = shiftsOfType(generationType(tipoGen), ctx.glo.usuario);
+    return {.shifts = programmedIn(range) + ofType, .programming = programmedIn(range) + ofType};
+}
+
+Replacement periodReplacement(DateRange range, bool evening) {
+    db::Sql shifts = programmedIn(range);
+    if (evening) {
+        const Date before = range.from - 1;
+        shifts = db::Sql{"("} + shifts +
+                 db::Sql{") OR (FCH_PRG = ? AND HORA_ENTRADA_LQ >= ?)", startOf(before),
+                         Instant{before, eveningStarts}};
+    }
+    return {.shifts = shifts,
+            .kept = "COALESCE(MANUAL, '') <> '' AND MANUAL <> 'H'",
+            .programming = programmedIn(range)};
+}
+
+}  // namespace qarv::shiftgen

@@ -1,0 +1,45 @@
+// The generation of shift records from the marks captured in PTUX, in one transaction, and the rows of PTUD
+// and PTUR that its two windows replace.
+#pragma once
+
+#include "shared/context.h"
+#include "shiftgen/replacement.h"
+
+namespace qarv::shiftgen {
+
+namespace setting {
+inline const Setting tiempoAlm{"PTUX:TIEMPOALM", "Tiempo Almuerzo PTUX", "0", "Numerica"};
+inline const Setting horarioEsp{"PTUX:HORARIOESP", "Horario Especial"};
+inline const Setting multEntrada{"PTUX:MULTENTRADA", "Maneja multiple entrada", "N"};
+inline const Setting revFiant{"PTUX:REVFIANT", "Revisa fecha inicial anterior", "N"};
+}  // namespace setting
+
+// Which marks a run takes, and which shift records it replaces: "Manual" those of the user's own manual
+// marks, "Marcaciones" those of the clock's; any other text all of them.
+enum class GenerationType { Manual, Marcaciones, Todas };
+GenerationType generationType(const QString& tipoGen);
+
+struct CapturedGeneration {
+    DateRange range;
+    bool debug = false;
+    QString idField;
+    QString tipoGen;
+    // Without it nothing is deleted.
+    std::optional<Replacement> replaces;
+};
+
+Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation);
+
+// The condition on PTUX of the marks of a type, to follow another with AND.
+db::Sql marksOfType(const Context& ctx, const QString& tipoGen);
+
+// The marks of the type that the range's test of presence looks for, up to midnight after it.
+bool hasMarks(Context& ctx, DateRange range, const QString& tipoGen);
+
+// Of the day's window: the rows made of the marks of that type. Manual rows stay, overtime among them.
+Replacement dayReplacement(const Context& ctx, DateRange range, const QString& tipoGen);
+// Of the period's window: every row of the range and, under the evening rule, those of the day before that
+// were entered from 21:00 on. Manual rows stay, but not those of overtime, which are made again.
+Replacement periodReplacement(DateRange range, bool evening);
+
+}  // namespace qarv::shiftgen

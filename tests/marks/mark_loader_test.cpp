@@ -1,0 +1,159 @@
+#include "marks/mark_loader.h"
+#include "marks/ui/mark_load_window.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using testing::Contains;
+
+constexpr auto markColumns = "EMPLEADO, FCH_PRG, TIPO_MOV, CCOSTO, HORARIO, USUARIO, TIPO_REG";
+
+// A line of the fixed layout.
+QByteArray fixed(const char* date, const char* hhmm, const char* function, const char* identification,
+                 const char* turno = "T1") {
+    return QString{"XXX%1%2%3%4%5YYYY\r\n"}
+        .arg(date, hhmm, function, turno, QString{identification}.leftJustified(10))
+        .toUtf8();
+}
+
+// The period 01 PL 2026 03 01 is selected. E1 carries the card 777, R1 has retired.
+class MarkLoad : public OnEachEngine {
+protected:
+    MarkLoad() {
+        insert<Emp>("EMPLEADO, APELLIDO, CARNET_EMPR, ESTADO",
+                    {"E1, Peña, 777, ", "E2, Díaz, , ", "123, Cero, , ", "R1, Ido, , R"});
+        ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+        desktop.hasUser = false;
+        ctx.vrt.destino = "archivo";
+    }
+
+    Outcome load(const QByteArray& content, bool replaces = true, const Plt& policy = {}) {
+        ctx.glo.input = writeText("marcas.txt", content);
+        return marks::srcImpPtuxPlano(
+            ctx, {{day("2026-03-01"), day("2026-03-15")}, false, "CARNET", policy, replaces});
+    }
+    Lines loaded() { return rows<Ptux>(markColumns, "EMPLEADO, FCH_PRG, CNSPTUX"); }
+    Lines report() { return readLines(path("informe.ozt")); }
+};
+QARV_ON_EACH_ENGINE(MarkLoad);
+
+TEST_P(MarkLoad, ReadsTheFixedLayoutAndReportsWhatItCannotTake) {
+    const QByteArray file = fixed("20260302", "0800", "01", "E1") + fixed("20260302", "0875", "02", "777") +
+                            "\r\n" + fixed("20260302", "2400", "03", "E2") +
+                            fixed("20260303", "1200", "05", "E2") + fixed("20260303", "1300", "00", "NADIE") +
+                            fixed("20260303", "1300", "01", "NADIE") + fixed("20261303", "1300", "01", "E1") +
+                            fixed("20260303", "13h0", "01", "E1") + fixed("20260303", "1400", "01", "R1");
+    EXPECT_EQ(load(file), Outcome::Done);
+    EXPECT_EQ(loaded(), (Lines{"E1, 2026-03-02 08:00, E, , T1, ana, 01PL20260301",
+                               "E1, 2026-03-02 09:15, S, , T1, ana, 01PL20260301",
+                               "E2, 2026-03-03, 03, , T1, ana, 01PL20260301",
+                               "E2, 2026-03-03 12:00, 05, , T1, ana, 01PL20260301"}));
+    const Lines lines = report();
+    EXPECT_THAT(lines, Contains(testing::AllOf(Has("NADIE,"), Has("Cedula Inexistente"))));
+    EXPECT_THAT(lines, Contains(testing::AllOf(Has("R1,"), Has("Empleado Retirado"))));
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const QString& line) { return line.contains("No Conformado"); }), 2);
+    EXPECT_THAT(traceLines(), Contains(Has("XXXX Para el Empleado NADIE")));
+
+    // With the identification as a number, 000123 is the employee 123; and a clean file says how many it
+    // wrote.
+    configure("Qarv:TpEmpleado", "Z");
+    load(fixed("20260304", "0800", "01", "000123"));
+    EXPECT_EQ(loaded(), Lines{"123, 2026-03-04 08:00, E, , T1, ana, 01PL20260301"});
+    EXPECT_THAT(report(), Contains(Has(" Nro Grabados,00000001,")));
+}
+
+TEST_P(MarkLoad, AReloadReplacesThePeriodsEarlierLoadOrNothing) {
+    insert<Ptux>(markColumns, {"E2, 2026-03-02 07:00, E, , , ana, MARCACION",
+                               "E2, 2026-03-02 08:00, E, , , ana, 01PL20260301",
+                               "E2, 2026-03-02 09:00, E, , , ana, 01PL20260302"});
+    const Lines before = loaded();
+    for (const QByteArray& nothing : {QByteArray{}, fixed("20260302", "0800", "01", "NADIE")}) {
+        load(nothing);
+        EXPECT_EQ(loaded(), before);
+    }
+    ctx.glo.input = path("no-such-file.txt");
+    EXPECT_EQ(marks::srcImpPtuxPlano(ctx, {{}, false, "", {}, true}), Outcome::Failed);
+    EXPECT_THAT(desktop.messages, Contains(Has("Archivo no encontrado ")));
+
+    ctx.glo.input = writeText("marcas.txt",
+                              fixed("20260305", "0800", "01", "E1") + fixed("20260305", "1700", "02", "E1"));
+    expectAllOrNothing([&] { return marks::srcImpPtuxPlano(ctx, {{}, false, "", {}, true}); });
+    EXPECT_EQ(loaded(), (Lines{"E1, 2026-03-05 08:00, E, , T1, ana, 01PL20260301",
+                               "E1, 2026-03-05 17:00, S, , T1, ana, 01PL20260301",
+                               "E2, 2026-03-02 07:00, E, , , ana, MARCACION",
+                               "E2, 2026-03-02 09:00, E, , , ana, 01PL20260302"}));
+
+    load(fixed("20260306", "0800", "01", "E1"), false);
+    EXPECT_EQ(loaded().size(), 5);
+}
+
+TEST_P(MarkLoad, ReadsAFileThroughAPolicy) {
+    configure("Qarv:PlanoFijo", "N");
+    add(Plt{.politica = "RELOJ", .descripcion = "Reloj"});
+    insert<Plx>("POLITICA, CNS, DESCRIPCION, CAMPO_REL, POS_I, LONGITUD, TIPO, VAL_DEF, VAL_A",
+                {"RELOJ, 1, , EMPLEADO, 1, 4, A, , ", "RELOJ, 2, , FCH_PRG_DATE, 5, 8, A, , ",
+                 "RELOJ, 3, HH:MM, FCH_PRG_TIME, 13, 5, A, , ", "RELOJ, 4, %Entrada%, , 18, 2, A, S, 01",
+                 "RELOJ, 5, %Salida%, , 18, 2, A, S, 02", "RELOJ, 6, , CCOSTO, 20, 3, A, , "});
+    load("E1  2026030208:3001P01\nE1  2026030217:0002P01\n\nE2  2026030217:0009\nE2  20260230\n", true,
+         Plt{.politica = "RELOJ"});
+    EXPECT_EQ(loaded(), (Lines{"E1, 2026-03-02 08:30, E, P01, , ana, 01PL20260301",
+                               "E1, 2026-03-02 17:00, S, P01, , ana, 01PL20260301",
+                               "E2, 2026-03-02 17:00, 0, , , ana, 01PL20260301"}));
+    EXPECT_THAT(report(), Contains(Has("No Conformado")));
+}
+
+TEST_P(MarkLoad, TheWindowLoadsTheFileOfAPeriod) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    insert<Ptux>(markColumns, {"E2, 2026-03-02 08:00, E, , , ana, 01PL20260301"});
+    const QString file = writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
+    desktop.hasUser = true;
+    ctx.vrt.destino.clear();
+    drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
+          [&](Screen& window) {
+              EXPECT_FALSE(window.visible("?LOC:POLITICA"));
+              window.type("?GLO:TIPO_NOM", "01");
+              window.type("?GLO:CLASE_NOM", "PL");
+              window.type("?GLO:ANO", "2026");
+              window.type("?GLO:MES", "03");
+              window.type("?GLO:PRD", "01");
+              window.type("?GLO:INPUT", file);
+              window.click("?OkButton", pressOk);
+          });
+    EXPECT_EQ(loaded(), Lines{"E1, 2026-03-02 08:00, E, , T1, ana, 01PL20260301"});
+    EXPECT_THAT(desktop.printed, Contains(Has("Nro Grabados")));
+}
+
+TEST_P(MarkLoad, TheHostLoadsAFile) {
+    const QString file = writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
+    const Finished done = call({"SRCIMPPTUX_PLANO",
+                                "2026-03-01",
+                                "2026-03-15",
+                                "0",
+                                "CARNET",
+                                "--set",
+                                "GLO:INPUT=" + file,
+                                "--set",
+                                "GLO:TIPO_NOM=01",
+                                "--set",
+                                "GLO:CLASE_NOM=PL",
+                                "--set",
+                                "GLO:ANO=2026",
+                                "--set",
+                                "GLO:MES=03",
+                                "--set",
+                                "GLO:PRD=01",
+                                "--set",
+                                "VRT:DESTINO=Archivo",
+                                "--set",
+                                "VRT:TMPFILE=" + path("host")});
+    EXPECT_EQ(done.status, 0) << done.err.toStdString();
+    EXPECT_EQ(rows<Ptux>("EMPLEADO, TIPO_REG"), Lines{"E1, 01PL20260301"});
+}
+
+}  // namespace
+}  // namespace qarv::test

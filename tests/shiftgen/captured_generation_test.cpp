@@ -1,0 +1,284 @@
+#include "marks/daily_marks_report.h"
+#include "shiftgen/captured_generation.h"
+#include "shiftgen/ui/captured_marks_windows.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using shiftgen::CapturedGeneration;
+using testing::Contains;
+
+constexpr auto markColumns = "EMPLEADO, FCH_PRG, TIPO_MOV, CCOSTO, TIPO_REG, USUARIO, USR_AUTORIZA, HORARIO";
+constexpr auto shiftColumns =
+    "EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL, HORARIO, PROYECTO, "
+    "CCOSTO, ORIGEN, USR_MDF, USR_AUTORIZA, ESTADO";
+
+// E1 works days under D1, and E2 nights under N1. Both belong to the cost centre CC.
+class CapturedMarks : public OnEachEngine {
+protected:
+    CapturedMarks() {
+        insert<Emp>("EMPLEADO, APELLIDO, HORARIO, CCOSTO, PROYECTO",
+                    {"E1, Peña, D1, CC, PE", "E2, Díaz, N1, CC, PE"});
+        insert<Hor>("HORARIO, H_INI, H_FIN", {"D1, 08:00, 17:00", "N1, 22:00, 06:00", "T2, 14:00, 22:00"});
+        desktop.hasUser = false;
+        ctx.vrt.destino = "archivo";
+    }
+
+    // Each mark: employee, date and time, kind, then the columns that follow, which may be left out.
+    void marks(const Lines& lines) {
+        Lines full;
+        for (const QString& line : lines) full += line + QString(", ").repeated(7 - line.count(u','));
+        insert<Ptux>(markColumns, full);
+    }
+
+    Outcome generate(DateRange range, const QString& type = {}, std::optional<shiftgen::Replacement> r = {}) {
+        return shiftgen::srcImpPtudPtux(ctx, CapturedGeneration{range, false, {}, type, std::move(r)});
+    }
+    Outcome generateDay(const QString& date, const QString& type = "Todas") {
+        const DateRange range{day(date), day(date)};
+        return generate(range, type, shiftgen::dayReplacement(ctx, range, type));
+    }
+
+    Lines shifts(
+        const QString& columns = "FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL, PROYECTO, CCOSTO") {
+        return rows<Ptud>(columns, "EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ");
+    }
+    Lines report() { return readLines(path("informe.ozt")); }
+};
+QARV_ON_EACH_ENGINE(CapturedMarks);
+
+struct Case {
+    const char* name;
+    Lines settings;
+    Lines marks;
+    Lines shifts;
+};
+
+TEST_P(CapturedMarks, LunchOvertimeAndMultipleEntriesMakeTheirPairs) {
+    const std::vector<Case> cases{
+        {"lunch of an hour",
+         {"PTUX:TIEMPOALM=60"},
+         {"E1, 2026-03-02 08:00:40, E, P1", "E1, 2026-03-02 12:00, A", "E1, 2026-03-02 17:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , P1, P1",
+          "2026-03-02, 2026-03-02 13:00:00.010, 2026-03-02 17:00, , P1, P1"}},
+        {"lunch without minutes",
+         {},
+         {"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 12:00, A", "E1, 2026-03-02 17:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , PE, CC",
+          "2026-03-02, 2026-03-02 12:00, 2026-03-02 17:00, , PE, CC"}},
+        {"lunch before midnight",
+         {"PTUX:TIEMPOALM=60"},
+         {"E2, 2026-03-02 18:00, E", "E2, 2026-03-02 23:30, A", "E2, 2026-03-03 02:00, S"},
+         {"2026-03-02, 2026-03-02 18:00, 2026-03-02 23:30, , PE, CC",
+          "2026-03-03, 2026-03-03 00:30:00.020, 2026-03-03 02:00, , PE, CC"}},
+        {"overtime after the exit",
+         {},
+         {"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 17:00, S",
+          "E1, 2026-03-02 17:00, H, , MANUAL, ana, jefe", "E1, 2026-03-02 19:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 17:00, , PE, CC",
+          "2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H, PE, CC"}},
+        {"overtime straight after an entry, with multiple entries",
+         {"PTUX:MULTENTRADA=S"},
+         {"E1, 2026-03-02 08:00, E, P1", "E1, 2026-03-02 17:00, H, P2", "E1, 2026-03-02 19:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 17:00, , P1, P1",
+          "2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H, P2, P2"}},
+        {"multiple entries",
+         {"PTUX:MULTENTRADA=S"},
+         {"E1, 2026-03-02 08:00, E, P1", "E1, 2026-03-02 12:00, E, P2", "E1, 2026-03-02 17:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , P1, P1",
+          "2026-03-02, 2026-03-02 12:00, 2026-03-02 17:00, , P2, P2"}},
+        {"two entries without multiple entries",
+         {},
+         {"E1, 2026-03-02 08:00, E, P1", "E1, 2026-03-02 12:00, E, P2", "E1, 2026-03-02 17:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, , , P1, P1",
+          "2026-03-02, 2026-03-02 12:00, 2026-03-02 17:00, , P2, P2"}},
+        {"night shift, and a project too long for a cost centre",
+         {},
+         {"E2, 2026-03-02 22:00, E, ABCDEFGH", "E2, 2026-03-03 06:00, S"},
+         {"2026-03-02, 2026-03-02 22:00, 2026-03-03 06:00, , ABCDEFGH, ABCDEF"}},
+        {"an exit alone on the day after takes the employee's project; on the day itself it closes an earlier shift",
+         {},
+         {"E1, 2026-03-02 17:00, S, P1", "E1, 2026-03-03 17:00, S, P1"},
+         {"2026-03-03, 2026-03-03, 2026-03-03 17:00, , PE, CC"}},
+        {"the project of one employee is not the next one's",
+         {},
+         {"E1, 2026-03-02 08:00, E, P1", "E1, 2026-03-02 12:00, A", "E2, 2026-03-02 12:00, A",
+          "E2, 2026-03-02 17:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , P1, P1",
+          "2026-03-02, 2026-03-02 12:00, , , P1, P1",
+          "2026-03-02, 2026-03-02 12:00, 2026-03-02 17:00, , PE, CC"}},
+        {"special night schedule",
+         {"PTUX:HORARIOESP=N1"},
+         {"E2, 2026-03-02 01:30, E", "E2, 2026-03-02 05:00, S", "E2, 2026-03-02 07:00, E",
+          "E2, 2026-03-02 09:00, S"},
+         {"2026-03-01, 2026-03-02 01:30, 2026-03-02 05:00, , PE, CC",
+          "2026-03-02, 2026-03-02 07:00, 2026-03-02 09:00, , PE, CC"}},
+        {"unknown employees and kinds are passed over",
+         {},
+         {"X9, 2026-03-02 08:00, E", "E1, 2026-03-02 08:00, E", "E1, 2026-03-02 10:00, X",
+          "E1, 2026-03-02 11:00, 03", "E1, 2026-03-02 12:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , PE, CC"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        sql("DELETE FROM PTUX");
+        sql("DELETE FROM PTUD");
+        sql("DELETE FROM VSV");
+        for (const QString& setting : each.settings)
+            configure(setting.section('=', 0, 0), setting.section('=', 1));
+        marks(each.marks);
+        EXPECT_EQ(generateDay("2026-03-02"), Outcome::Done);
+        EXPECT_EQ(shifts(), each.shifts);
+    }
+}
+
+TEST_P(CapturedMarks, RowsTakeTheirScheduleAndUsersFromTheirOwnMarks) {
+    marks({"E1, 2026-03-02 08:00, E, , MARCACION, reloj, , D1", "E1, 2026-03-02 12:00, S, , MARCACION, reloj",
+           "E1, 2026-03-02 13:00, H, , MANUAL, ana, jefe, T9", "E1, 2026-03-02 15:00, S, , MANUAL, ana",
+           "E1, 2026-03-03 08:00, E", "E1, 2026-03-03 12:00, S"});
+    insert<Pthf>("EMPLEADO, FCH_PRG, HORARIO", {"E1, 2026-03-03, T2"});
+    EXPECT_EQ(generate({day("2026-03-02"), day("2026-03-03")}), Outcome::Done);
+    EXPECT_EQ(shifts("FCH_PRG, HORARIO, ORIGEN, USR_MDF, USR_AUTORIZA, MANUAL, ESTADO, CLASE_DIA"),
+              (Lines{"2026-03-02, D1, MARCACION, reloj, , , 1, ", "2026-03-02, T9, MANUAL, ana, jefe, H, 1, ",
+                     "2026-03-03, T2, , , , , 1, "}));
+}
+
+TEST_P(CapturedMarks, ADayGeneratedAgainLeavesTheSameRowsAndItsManualOnes) {
+    marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, A, , MANUAL, ana",
+           "E1, 2026-03-02 17:00, S, , MANUAL, ana", "E1, 2026-03-02 17:00, H, , MANUAL, ana, jefe",
+           "E1, 2026-03-02 19:00, S, , MANUAL, ana", "E2, 2026-03-02 08:00, E, , MARCACION, reloj",
+           "E2, 2026-03-02 16:00, S, , MARCACION, reloj"});
+    configure("PTUX:TIEMPOALM", "30");
+    // A corrected pair of the day before stays as it is.
+    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                 {"E1, 2026-03-01, 2026-03-01 09:00, 2026-03-01 10:00, 3"});
+
+    const auto written = [&] {
+        return shifts("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL") +
+               rows<Ptur>("EMPLEADO, FCH_PRG");
+    };
+    expectAllOrNothing([&] { return generateDay("2026-03-02"); });
+    const Lines first = written();
+    EXPECT_EQ(first, (Lines{"E1, 2026-03-01, 2026-03-01 09:00, 2026-03-01 10:00, 3",
+                            "E1, 2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, ",
+                            "E1, 2026-03-02, 2026-03-02 12:30:00.010, 2026-03-02 17:00, ",
+                            "E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H",
+                            "E2, 2026-03-02, 2026-03-02 08:00, 2026-03-02 16:00, ", "E1, 2026-03-02",
+                            "E2, 2026-03-02"}));
+    // The row of the day before hangs on no programming record, as it did.
+    const auto unlinked = [&] {
+        db::Query count = ctx.db.query(
+            {"SELECT COUNT(*) FROM PTUD WHERE NOT EXISTS (SELECT 1 FROM PTUR WHERE PTUR.CNSPTUR = PTUD.CNSPTUR "
+             "AND PTUR.FCH_PRG = PTUD.FCH_PRG)"});
+        return count.next() ? count.integer(0) - 1 : -1;
+    };
+    EXPECT_EQ(unlinked(), 0);
+
+    for (int again = 0; again < 2; ++again) generateDay("2026-03-02");
+    EXPECT_EQ(written(), first);
+    EXPECT_EQ(unlinked(), 0);
+
+    // Only the user's own manual marks are generated again, and the clock's rows stay.
+    sql("DELETE FROM PTUX WHERE EMPLEADO = 'E2'");
+    generateDay("2026-03-02", "manual");
+    EXPECT_EQ(written(), first);
+}
+
+TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsFor) {
+    marks({"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 12:00, S", "E1, 2026-03-02 17:00, H, , , , jefe",
+           "E1, 2026-03-02 19:00, S", "E2, 2026-03-02 08:00, E", "E2, 2026-03-02 12:00, S"});
+    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                 {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                  "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
+    generateDay("2026-03-02");
+    EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
+              (Lines{"E1, 2026-03-02 08:00, 2026-03-02 12:00, ", "E1, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                     "E2, 2026-03-02 07:00, 2026-03-02 12:00, 1"}));
+}
+
+TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
+    configure("PTUX:REVFIANT", "S");
+    marks({"E2, 2026-03-01 20:59, E", "E2, 2026-03-01 22:00, E", "E2, 2026-03-02 06:00, S",
+           "E2, 2026-03-03 21:00, E", "E2, 2026-03-03 22:00, S"});
+    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                 {"E2, 2026-03-01, 2026-03-01 21:00, 2026-03-01 21:30, ",
+                  "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
+                  "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, "});
+    const DateRange period{day("2026-03-02"), day("2026-03-03")};
+    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(period, true)); });
+    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(period, true)), Outcome::Done);
+    EXPECT_EQ(shifts(), (Lines{"2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1, , ",
+                               "2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, , , ",
+                               "2026-03-01, 2026-03-01 22:00, 2026-03-02 06:00, , PE, CC",
+                               "2026-03-03, 2026-03-03, 2026-03-03 22:00, , PE, CC"}));
+    EXPECT_THAT(report(), Contains(Has("17 - NO ENTRO PERO SALIO")));
+}
+
+TEST_P(CapturedMarks, TheHostRunsItForARange) {
+    marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, S, , MANUAL, ana",
+           "E2, 2026-03-02 08:00, E, , MARCACION, reloj"});
+    const Finished done = call({"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Marcaciones",
+                                "--set", "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")});
+    EXPECT_EQ(done.status, 0) << done.err.toStdString();
+    EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, ORIGEN"), Lines{"E2, 2026-03-02 08:00, MARCACION"});
+    EXPECT_THAT(readLines(path("host.ozt")), Contains(Has("15 - ENTRO Y NO SALIO")));
+}
+
+TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndReported) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    sql("UPDATE EMP SET TIPO_NOM = '01', CLASE_NOM = 'PL'");
+    configure("PTUX:TIEMPOALM", "60");
+    marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, A, , MANUAL, ana",
+           "E1, 2026-03-02 17:00, S, , MANUAL, ana", "E1, 2026-03-02 17:00, H, , MANUAL, ana, jefe",
+           "E1, 2026-03-02 19:00, S, , MANUAL, ana", "E2, 2026-03-05 08:00, E, , MANUAL, ana"});
+    desktop.hasUser = true;
+    ctx.vrt.destino.clear();
+    const auto generated = [&] {
+        return shifts("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL");
+    };
+    Lines first;
+    drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [&] { marks::rptMarcacionDia(ctx); }); },
+          [&](Screen& window) {
+              window.type("?GLO:TIPO_NOM", "01");
+              window.type("?GLO:CLASE_NOM", "PL");
+              window.type("?GLO:ANO", "2026");
+              window.type("?GLO:MES", "03");
+              window.type("?GLO:PRD", "01");
+              window.type("?GLO:FECHA_M", "02.03.2026");
+              window.choose("?GLO:TIPO_GEN", "Manual");
+              window.click("?OkButton", pressOk);
+              first = generated();
+              window.click("?OkButton", pressOk);
+              EXPECT_EQ(generated(), first);
+              window.click("?Informe", pressOk);
+              window.click("?Close");
+          });
+    EXPECT_EQ(first, (Lines{"E1, 2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, ",
+                            "E1, 2026-03-02, 2026-03-02 13:00:00.010, 2026-03-02 17:00, ",
+                            "E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H"}));
+    EXPECT_THAT(desktop.printed, Contains(Has("17:00 | 02.03.2026 | 19:00 | H")));
+    EXPECT_THAT(traceLines(),
+                Contains(Has("Para la Generacion del PTUD DEL PTUX qarv:WinGenPTUD_PTUX 20.03.2026")));
+
+    // The period's window takes every mark of the period, and leaves the day's rows as they were.
+    drive([&] { shiftgen::winGenPtudPtux(ctx, Request::None); },
+          [&](Screen& window) { window.click("?OkButton", pressOk); });
+    EXPECT_EQ(generated(), first + Lines{"E2, 2026-03-05, 2026-03-05 08:00, , "});
+    first = generated();
+
+    // A day without marks of the kind chosen changes nothing, and the window says so.
+    drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [] {}); },
+          [&](Screen& window) {
+              window.type("?GLO:FECHA_M", "03.03.2026");
+              window.click("?OkButton");
+          });
+    EXPECT_THAT(desktop.messages, Contains("No existe datos en la tabla de marcaciones para procesar"));
+    EXPECT_EQ(generated(), first);
+}
+
+}  // namespace
+}  // namespace qarv::test
