@@ -68,6 +68,7 @@ const std::vector<Call>& calls() {
         {"RPTMARCACIONDIA", "", process(QARV_RPTMARCACIONDIA)},
 
         // Liquidation.
+        {"SRCPTLQ", "BASE EMPRESA", process([](Args a) { QARV_SRCPTLQ(a.text(0), a.text(1)); })},
 
         // Novelties.
         {"OGEN_NVND", "", process(OGEN_NVND)},

@@ -20,7 +20,10 @@ const std::vector<Menu>& menus() {
          {
              {"&Importar marcaciones del reloj", QARV_WINGENPTUD, 1},
          }},
-        {"&Liquidación", {}},
+        {"&Liquidación",
+         {
+             {"&Liquidar turnos", [] { QARV_WINPTLQ(variable("GLO:COMPANIA").toUtf8().constData()); }, 2},
+         }},
         {"&Novedades",
          {
              {"&Generar novedades", QARV_WINNOVEDADES, 3},
