@@ -135,6 +135,10 @@ QARV_API void QARV_WINPTLQ(const char* company);
  * taken from the period. */
 QARV_API void QARV_SRCPTLQ(const char* basis, const char* company);
 
+/* The liquidation state of the selected payroll's employees, and their shift records of the day GLO:FECHA_M.
+ * It only reads. */
+QARV_API void QARV_WINLIQPTUD(void);
+
 /* ---- Period close -------------------------------------------------------------------------------- */
 
 /* ---- Schedules ----------------------------------------------------------------------------------- */

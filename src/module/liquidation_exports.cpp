@@ -1,6 +1,7 @@
-// The liquidation of shift records into hours per concept.
+// The liquidation of shift records into hours per concept, and the browse of its state.
 
 #include "core/liquidation.h"
+#include "core/ui/liquidation_browse.h"
 #include "core/ui/liquidation_window.h"
 #include "module/entry.h"
 
@@ -23,4 +24,8 @@ void QARV_SRCPTLQ(const char* basis, const char* company) {
             }
         return core::srcPtlqAlone(ctx, text(basis), text(company));
     });
+}
+
+void QARV_WINLIQPTUD() {
+    runWindow(core::winLiqPtud);
 }

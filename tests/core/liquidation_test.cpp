@@ -1,5 +1,6 @@
 #include "core/liquidation.h"
 #include "core/liquidation_rules.h"
+#include "core/ui/liquidation_browse.h"
 #include "core/ui/liquidation_window.h"
 #include "platform/values/decimal.h"
 #include "support/screen.h"
@@ -281,6 +282,36 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     EXPECT_THAT(trace,
                 testing::Contains("AGREGO  QHRS E4 QHRS:CONCEPTO 001 QHRS:FECHA 03/03/2026 LOC:HORAS 10 "
                                   "HORAS  10"));
+}
+
+TEST_P(Liquidation, TheBrowseShowsEachEmployeesStateAndTheDaysRecords) {
+    worked();
+    sql("UPDATE VSY SET ENVIO_TIEMPOS = 'TC'");
+    sql("UPDATE PTUD SET OBSERVACIONES = 'tarde', HORA_ENTRADA_LQ = HORA_ENTRADA, HORA_SALIDA_LQ = HORA_SALIDA");
+    sql("UPDATE PTUD SET HORARIO = '' WHERE CCOSTO = 'C9'");
+    sql({"UPDATE PTUD SET FCH_PRG = ? WHERE CCOSTO IN ('C3', 'C9')", startOf(day("2026-03-03"))});
+    sql("UPDATE EMP SET ESTADO = 'R' WHERE EMPLEADO = 'E5'");
+    liquidate();
+    insert<Nvn>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, ENVIO, EMPLEADO", {"01, PL, 2026, 03, 01, TC, E4"});
+    ctx.glo.fecha_m = day("2026-03-03");
+    desktop.hasUser = true;
+    drive(
+        [&] { core::winLiqPtud(ctx, Request::None); },
+        [&](Screen& window) {
+            EXPECT_EQ(window.text("?GLO:ENVIO"), "TC");
+            // E2 enters at midnight on the 4th, which is not the 3rd.
+            EXPECT_EQ(window.rows("?LIST", 2), (Lines{"Sin Movimiento | E2", "Generado | E4",
+                                                      "Liquidado | E1", "Sin Movimiento | E3"}));
+            window.choose("?SHEET1", "Código");
+            EXPECT_EQ(window.rows("?LIST", 2).front(), "Liquidado | E1");
+            window.clickRow("?LIST", 0);
+            EXPECT_EQ(window.rows("?LIST:2", 9),
+                      (Lines{"03.03.2026 | Martes | 03.03.2026 | 08:00 | 03.03.2026 | 16:00 | 8.00 | D1 | ",
+                             "03.03.2026 | Martes | 03.03.2026 | 16:00 | 03.03.2026 | 18:00 | 2.00 |  | "}));
+            EXPECT_EQ(window.cell("?LIST:2", 0, 0, Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+            EXPECT_EQ(window.cell("?LIST:2", 0, 2, Qt::ForegroundRole).value<QColor>(), QColor(255, 128, 64));
+            EXPECT_EQ(window.cell("?LIST:2", 1, 7, Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+        });
 }
 
 }  // namespace
