@@ -106,7 +106,7 @@ public:
         }
         tx.commit();
         status("Proceso Terminado ", pace);
-        ctx_.qarvr.rptPtlq();
+        if (job_.reports) ctx_.qarvr.rptPtlq();
         return Outcome::Done;
     }
 

@@ -15,6 +15,8 @@ struct Liquidation {
     QString company;
     // Whether the trace lines are written.
     bool traced = true;
+    // Whether the report follows.
+    bool reports = true;
 };
 
 // Replaces the period's earlier liquidation, after asking, and prints the report. Whatever went wrong has
