@@ -23,6 +23,7 @@ const std::vector<Menu>& menus() {
         {"&Liquidación",
          {
              {"&Liquidar turnos", [] { QARV_WINPTLQ(variable("GLO:COMPANIA").toUtf8().constData()); }, 2},
+             {"&Estado de la liquidación del día", QARV_WINLIQPTUD},
          }},
         {"&Novedades",
          {
