@@ -37,12 +37,12 @@ QString scheduleKey(const QString& horario, const QString& clase, const QString&
 // What is loaded once for the whole run.
 struct References {
     QString basic;
-    CodeMap<Dnt> days;
+    std::unordered_map<int32_t, Dnt> days;
     std::vector<Cpt> concepts;
     CodeMap<Hcp> schedules;
     double hrsCpr = 0, hrsDnh = 0;
 
-    const Dnt* day(Date date) const { return findIn(days, QString::number(date.number())); }
+    const Dnt* day(Date date) const { return findIn(days, date.number()); }
     const Hcp* schedule(const QString& horario, const QString& clase, const QString& concepto) const {
         return findIn(schedules, scheduleKey(horario, clase, concepto));
     }
@@ -156,20 +156,9 @@ private:
         refs_.hrsDnh = calcHrsDnh(ctx_, glo().period());
     }
 
-    // The calendar from the first of January of the first day's year up to the last day.
     void loadCalendar() {
-        std::vector<Dnt>& tabD = ctx_.glo.tab_d;
-        tabD.clear();
-        if (!range().from) return;
-        const Date january = Date::of(range().from.year(), 1, 1);
-        db::Select<Dnt>{ctx_.db}
-            .where("CLASE = ? AND F_NOHABIL BETWEEN ? AND ?", glo().clase_nom, january, range().to)
-            .orderBy("F_NOHABIL DESC, CNSDNT")
-            .each([&](const Dnt& dnt) {
-                if (refs_.days.try_emplace(QString::number(dnt.f_nohabil.number()), dnt).second)
-                    tabD.push_back(dnt);
-            });
-        std::ranges::reverse(tabD);
+        ctx_.glo.tab_d = calendarDays(ctx_, glo().clase_nom, range());
+        for (const Dnt& dnt : ctx_.glo.tab_d) refs_.days.emplace(dnt.f_nohabil.number(), dnt);
     }
 
     void loadConcepts() {

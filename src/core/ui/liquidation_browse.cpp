@@ -3,6 +3,7 @@
 #include "core/attendance.h"
 #include "core/calendar.h"
 #include "core/hours.h"
+#include "core/liquidation.h"
 #include "core/trace.h"
 #include "core/ui/procedure.h"
 
@@ -64,7 +65,7 @@ private:
         const auto read = [this](const char* key, const char* description, const char* fallback) {
             return ctx.dvlq.leerVsv({key, description, fallback});
         };
-        read("qarv:debug", "Debug de turnos", "N");
+        debugsLiquidation(ctx);
         read("qarv:AjusteHrs", "Ajustar vlr hora dia 31-28", "");
         read("qarv:MnjDia31", "Pagar o No Pagar el dia 31", "N");
         read("qarv:TapaBtLiq", "Tapar Boton de Liquidar Cuando se Generen a Nomina", "S");
@@ -87,23 +88,15 @@ private:
         cargaTabD(dates);
     }
 
+    // The calendar of the period and the day after it, for whatever reads it next.
     void cargaTabD(DateRange dates) {
-        std::vector<Dnt>& tabD = glo_.tab_d;
-        tabD.clear();
-        const DateRange window{Date::of(std::max(dates.from.year(), 1), 1, 1), dates.to + 1};
-        std::set<int32_t> seen;
-        if (dates.from)
-            db::Select<Dnt>{ctx.db}
-                .where("CLASE = ? AND F_NOHABIL BETWEEN ? AND ?", glo_.clase_nom, window.from, window.to)
-                .orderBy("F_NOHABIL DESC, CNSDNT")
-                .each([&](const Dnt& dnt) {
-                    if (seen.insert(dnt.f_nohabil.number()).second) tabD.push_back(dnt);
-                });
-        std::ranges::reverse(tabD);
-        if (tabD.empty())
-            ctx.desktop.message(
-                "Dias de Turnos No encontrados del " + dotted(window.from) + " Al " + dotted(window.to),
-                "Revise", Icon::Stop);
+        const DateRange window{dates.from, dates.to + 1};
+        glo_.tab_d = calendarDays(ctx, glo_.clase_nom, window);
+        if (glo_.tab_d.empty())
+            ctx.desktop.message("Dias de Turnos No encontrados del " +
+                                    dotted(dates.from ? Date::of(dates.from.year(), 1, 1) : Date{}) + " Al " +
+                                    dotted(window.to),
+                                "Revise", Icon::Stop);
     }
 
     Item layout() override {
