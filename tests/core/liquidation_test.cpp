@@ -183,8 +183,17 @@ TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
     EXPECT_EQ(rows<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, VALOR, ESTADO, USR_CREA, FCH_CREA").front(),
               "01, PL, 2026, 03, 01, 0, 1, ana, 2026-03-20 10:30");
     EXPECT_EQ(ctx.glo.ouput, "Proceso Terminado ");
-    EXPECT_THAT(traceLines(),
-                testing::Contains(" Cambio por Compensatorio el cpto 020 por 001 el dia 08/03/2026"));
+    const Lines trace = traceLines();
+    for (const char* line :
+         {" Cambio por Compensatorio el cpto 020 por 001 el dia 08/03/2026",
+          "Sale concepto 010 por rango de horas 22:00 - 06:00",
+          "Excede basico acumulado 2 Loc:totalbasico 18",
+          "UPPER(CLIP(VSY:CPTO_BAS)) 001 Total Básico  42 loc:hrsCPR 48 loc:totalextras 0 Loc:excedebas 2",
+          "QHRS:CONCEPTO  010 Loc:verbasico   QHRS:FECHA 04/03/2026 QHRS:HORAS 4",
+          "Concepto 010 Horario D1 Clase_dia H horas desde 07/03/2026 00:00 hasta 07/03/2026 06:00 Horas "
+          "Acumuladas  6",
+          "Configuracion de F Para concepto  001  del horario D1 No encontrado "})
+        EXPECT_THAT(trace, testing::Contains(line));
 }
 
 TEST_P(Liquidation, RealMarksPairInTimeOrderAndAnExitAtTheEndOfTheRangeCloses) {
@@ -214,6 +223,24 @@ TEST_P(Liquidation, ReplacesThePeriodOnlyWhenTheUserAgrees) {
     expectAllOrNothing([&] { return liquidate(); });
     EXPECT_EQ(liquidated().size(), 25);
     EXPECT_EQ(liquidated().front(), "E9, 001, , 5, , ");
+}
+
+TEST_P(Liquidation, ALiquidationThatAnotherUserWritesMeanwhileIsNotReplacedUnasked) {
+    worked();
+    db::Connection other{database.location()};
+    // The employees are read just before the run takes its turn to write.
+    bool employeesRead = false, written = false;
+    ctx.db.onStatement = [&](const QString& text) {
+        employeesRead = employeesRead || text.contains("FROM EMP WHERE (TIPO_NOM");
+        if (!employeesRead || written || text != u"BEGIN") return;
+        written = true;
+        db::Transaction tx{other};
+        tx.add(Ptlq{{ctx.glo.period()}, {}, 0, "E9", "001"});
+        tx.commit();
+    };
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    EXPECT_THAT(desktop.messages, testing::Contains(Has("Otro usuario acaba de liquidar este periodo")));
+    EXPECT_EQ(liquidated(), Lines{"E9, 001, , 0, , "});
 }
 
 TEST_P(Liquidation, WithoutPayrollParametersNothingChanges) {
