@@ -219,13 +219,17 @@ private:
             std::ranges::sort(shifts, [](const Ptud& a, const Ptud& b) {
                 return std::tie(a.hora_entrada, a.cnsptud) < std::tie(b.hora_entrada, b.cnsptud);
             });
-        if (authorised.empty()) return;
-        db::Select<Ptrl>{ctx_.db}
-            .where(db::Sql{"CNSPTUD IN "} + db::Sql::list(authorised))
-            .each([&](const Ptrl& mark) {
-                block.marksOfShift[mark.cnsptud].push_back(mark);
-                if (mark.fecha) dates.push_back(mark.fecha.date);
-            });
+        // In pieces, as a server takes only so many values in one statement.
+        for (size_t first = 0; first < authorised.size(); first += blockSize) {
+            const auto piece =
+                std::span{authorised}.subspan(first, std::min(blockSize, authorised.size() - first));
+            db::Select<Ptrl>{ctx_.db}
+                .where(db::Sql{"CNSPTUD IN "} + db::Sql::list({piece.begin(), piece.end()}))
+                .each([&](const Ptrl& mark) {
+                    block.marksOfShift[mark.cnsptud].push_back(mark);
+                    if (mark.fecha) dates.push_back(mark.fecha.date);
+                });
+        }
         for (auto& [shift, marks] : block.marksOfShift) std::ranges::sort(marks, markBefore);
     }
 
