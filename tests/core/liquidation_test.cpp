@@ -343,3 +343,47 @@ TEST_P(Liquidation, TheBrowseShowsEachEmployeesStateAndTheDaysRecords) {
 
 }  // namespace
 }  // namespace qarv::test
+
+namespace qarv::test {
+namespace {
+
+class SampleLiquidation : public World {
+protected:
+    SampleLiquidation() {
+        fillSample(60);
+        desktop.hasUser = false;
+        ctx.vrt.tmpFile = path("liquidacion");
+        // The approved shift records wait in the second half of February.
+        const Cpr cpr = fetchPeriod(ctx.db, {"01", "PL", "2026", "02", "02"}).value();
+        ctx.glo.setPeriod(cpr);
+        ctx.glo.f_inicial = cpr.fch_ini_tur;
+        ctx.glo.f_final = cpr.fch_fin_tur;
+    }
+
+    // The concepts liquidated, and how many lines in all.
+    std::pair<Lines, int> liquidated() {
+        Lines concepts;
+        int lines = 0;
+        auto rows = ctx.db.query("SELECT CONCEPTO, COUNT(*) FROM PTLQ GROUP BY CONCEPTO ORDER BY CONCEPTO");
+        while (rows.next()) {
+            concepts += rows.text(0);
+            lines += rows.integer(1);
+        }
+        return {concepts, lines};
+    }
+};
+
+TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsSundaysAndOvertime) {
+    ASSERT_EQ(core::srcPtlq(ctx, {"A", "", false}), Outcome::Done);
+    const auto [concepts, lines] = liquidated();
+    EXPECT_EQ(concepts, (Lines{"001", "010", "020", "021", "030", "031"}));
+
+    // The real marks are also those of the records that are not yet approved.
+    desktop.answers = {true};
+    ASSERT_EQ(core::srcPtlq(ctx, {"R", "", false}), Outcome::Done);
+    EXPECT_EQ(liquidated().first, concepts);
+    EXPECT_GT(liquidated().second, lines);
+}
+
+}  // namespace
+}  // namespace qarv::test
