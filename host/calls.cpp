@@ -74,6 +74,7 @@ const std::vector<Call>& calls() {
          process([](Args a) { QARV_SRCIMPPTUX_PLANO(a.number(0), a.number(1), a.number(2), a.text(3)); })},
 
         // Liquidation.
+        {"SRCPTLQ", "BASE EMPRESA", process([](Args a) { QARV_SRCPTLQ(a.text(0), a.text(1)); })},
 
         // Novelties.
         {"OGEN_NVND", "", process(OGEN_NVND)},

@@ -26,7 +26,11 @@ const std::vector<Menu>& menus() {
              {"Generar turnos de las marcaciones del &día", QARV_WINGENPTUD_PTUXDIA},
              {"Generar turnos de las marcaciones del &periodo", QARV_WINGENPTUD_PTUX},
          }},
-        {"&Liquidación", {}},
+        {"&Liquidación",
+         {
+             {"&Liquidar turnos", [] { QARV_WINPTLQ(variable("GLO:COMPANIA").toUtf8().constData()); }, 2},
+             {"&Estado de la liquidación del día", QARV_WINLIQPTUD},
+         }},
         {"&Novedades",
          {
              {"&Generar novedades", QARV_WINNOVEDADES, 3},

@@ -44,6 +44,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addEmployees(company);
     addSchedulesByDate(company);
     addCapturedMarks(company);
+    addShiftRecords(company);
     addNovelties(company);
     addAuthorization(company);
 }

@@ -44,6 +44,7 @@ void addTimeEntries(Company& company);
 void addEmployees(Company& company);
 void addSchedulesByDate(Company& company);
 void addCapturedMarks(Company& company);
+void addShiftRecords(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
 

@@ -128,6 +128,19 @@ QARV_API void QARV_DISRMPTO(const char* origin);
 
 /* ---- Liquidation --------------------------------------------------------------------------------- */
 
+/* The window that liquidates a payroll's period; it passes the company on to the engine. */
+QARV_API void QARV_WINPTLQ(const char* company);
+
+/* Replaces the liquidation of the selected payroll and period with one of GLO:F_INICIAL to GLO:F_FINAL, after
+ * asking, and prints its report. The basis "A" or "T" takes the shift records, any other the real clock
+ * marks. When qarv:mnjcia is on, only the employees of `company` are liquidated. A date that is not set is
+ * taken from the period. */
+QARV_API void QARV_SRCPTLQ(const char* basis, const char* company);
+
+/* The liquidation state of the selected payroll's employees, and their shift records of the day GLO:FECHA_M.
+ * It only reads. */
+QARV_API void QARV_WINLIQPTUD(void);
+
 /* ---- Period close -------------------------------------------------------------------------------- */
 
 /* ---- Schedules ----------------------------------------------------------------------------------- */

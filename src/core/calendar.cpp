@@ -45,6 +45,21 @@ std::optional<Dnt> verFestivo(Context& ctx, const QString& calendarClass, Date d
         .first();
 }
 
+std::vector<Dnt> calendarDays(Context& ctx, const QString& calendarClass, DateRange range) {
+    std::vector<Dnt> days;
+    if (!range.from) return days;
+    std::set<int32_t> seen;
+    db::Select<Dnt>{ctx.db}
+        .where("CLASE = ? AND F_NOHABIL BETWEEN ? AND ?", calendarClass, Date::of(range.from.year(), 1, 1),
+               range.to)
+        .orderBy("F_NOHABIL DESC, CNSDNT")
+        .each([&](const Dnt& dnt) {
+            if (seen.insert(dnt.f_nohabil.number()).second) days.push_back(dnt);
+        });
+    std::ranges::reverse(days);
+    return days;
+}
+
 std::optional<Cpr> srcCprAnterior(Context& ctx, Date date) {
     return db::Select<Cpr>{ctx.db}
         .where("F_INI < ? AND TIPO_NOM = ? AND CLASE_NOM = ?", date, ctx.glo.tipo_nom, ctx.glo.clase_nom)

@@ -18,6 +18,10 @@ double calcHrsDnh(Context& ctx, const PeriodKey& period);
 // The calendar's row for a date, when that is a holiday or another day off.
 std::optional<Dnt> verFestivo(Context& ctx, const QString& calendarClass, Date date);
 
+// The days of a calendar class from the first of January of the range's first year to its last day, in
+// order; of two rows of one date, the first entered.
+std::vector<Dnt> calendarDays(Context& ctx, const QString& calendarClass, DateRange range);
+
 // The latest closed ordinary period of the selected payroll that begins before a date.
 std::optional<Cpr> srcCprAnterior(Context& ctx, Date date);
 

@@ -1,4 +1,5 @@
 #include "suite/qarvr/classification_window.h"
+#include "suite/qarvr/liquidation_report.h"
 #include "suite/stand_ins.h"
 
 namespace qarv::suite {
@@ -9,6 +10,7 @@ public:
     explicit QarvrStandIn(Context& ctx) : ctx_(ctx) {}
 
     Response winCla(const db::Table& table) override { return askClassification(ctx_, table); }
+    void rptPtlq() override { rptLiquidation(ctx_); }
 
 private:
     Context& ctx_;

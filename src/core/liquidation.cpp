@@ -1,0 +1,425 @@
+#include "core/liquidation.h"
+
+#include "core/calendar.h"
+#include "core/errors.h"
+#include "core/liquidation_trace.h"
+#include "core/pace.h"
+#include "core/trace.h"
+#include "platform/values/decimal.h"
+
+namespace qarv::core {
+namespace {
+
+// Employees are read in blocks of this many, each table once for the block.
+constexpr size_t blockSize = 500;
+
+struct Settings {
+    bool multiCompany;
+    QString paidRest;
+};
+
+Settings readSettings(Context& ctx) {
+    const auto read = [&](const char* key, const char* description, const char* fallback) {
+        return ctx.dvlq.leerVsv({key, description, fallback});
+    };
+    const QString mnjcia = read("qarv:mnjcia", "Maneja diferentes compañias", "N");
+    read("qarv:agrbasico", "Agrupacion de conceptos basico", "BASICO");
+    read("qarv:agrdescanso", "Agrupacion de conceptos descanso remunerado", "DESCANSO");
+    const QString paidRest = read("qarv:cptdescanso", "concepto descanso remunerado", "002");
+    read("qarv:cptcompensar", "concepto pendientes compensar", "003");
+    return {cut(mnjcia, 1).leftJustified(1).toUpper() != u"N", clip(cut(paidRest, 4))};
+}
+
+QString scheduleKey(const QString& horario, const QString& clase, const QString& concepto) {
+    return codeKey(horario) + u'\x1f' + codeKey(clase) + u'\x1f' + codeKey(concepto);
+}
+
+// What is loaded once for the whole run.
+struct References {
+    QString basic;
+    std::unordered_map<int32_t, Dnt> days;
+    std::vector<Cpt> concepts;
+    CodeMap<Hcp> schedules;
+    double hrsCpr = 0, hrsDnh = 0;
+
+    const Dnt* day(Date date) const { return findIn(days, date.number()); }
+    const Hcp* schedule(const QString& horario, const QString& clase, const QString& concepto) const {
+        return findIn(schedules, scheduleKey(horario, clase, concepto));
+    }
+};
+
+// A worked pair and the shift record that it came from, if any.
+struct Pair {
+    Instant entrada, salida;
+    Date day;
+    const Ptud* record = nullptr;
+};
+
+// The rows of one block of employees, by employee.
+struct Block {
+    CodeMap<std::vector<Ptud>> shifts;
+    CodeMap<std::vector<Ptrl>> marks;
+    // By shift record: the real marks of those authorised from them.
+    std::unordered_map<int32_t, std::vector<Ptrl>> marksOfShift;
+    // By employee and date: whether the day is programmed as compensated.
+    CodeMap<std::unordered_map<int32_t, bool>> compensated;
+};
+
+bool markBefore(const Ptrl& a, const Ptrl& b) {
+    if (a.fecha != b.fecha) return a.fecha < b.fecha;
+    const bool aExits = sameCode(a.tipo_mov, "S"), bExits = sameCode(b.tipo_mov, "S");
+    if (aExits != bExits) return aExits;
+    return a.cnsptrl < b.cnsptrl;
+}
+
+class LiquidationRun {
+public:
+    LiquidationRun(Context& ctx, const Liquidation& job)
+        : ctx_(ctx), job_(job), trace_(job.traced ? LiquidationTrace{ctx.log} : LiquidationTrace{}) {}
+
+    Outcome run() {
+        settings_ = readSettings(ctx_);
+        const bool existed = hasLiquidation();
+        if (existed && !ctx_.desktop.ask({"Ya existe Liquidación. Desea Continuar ?", "Confirme",
+                                          Icon::Question, "&Si", "&No", false}))
+            return Outcome::Declined;
+        loadReferences();
+        const std::vector<Emp> employees = readEmployees();
+
+        db::Transaction tx{ctx_.db};
+        // Another user may have liquidated the period while this one was asked.
+        if (!existed && hasLiquidation())
+            throw Refusal{
+                "Otro usuario acaba de liquidar este periodo. Liquide de nuevo si desea "
+                "reemplazar esa liquidación.",
+                "Revise", Icon::Stop};
+        deleteLiquidation();
+        Pace pace{ctx_, std::ssize(employees)};
+        for (size_t first = 0; first < employees.size(); first += blockSize) {
+            const std::span block{employees.begin() + static_cast<std::ptrdiff_t>(first),
+                                  std::min(employees.size() - first, blockSize)};
+            const Block rows = readBlock(block);
+            for (const Emp& emp : block) {
+                status("Liquidando ..." + clip(emp.nombre) + " " + clip(emp.apellido), pace);
+                liquidate(tx, emp, rows);
+            }
+        }
+        tx.commit();
+        status("Proceso Terminado ", pace);
+        if (job_.reports) ctx_.qarvr.rptPtlq();
+        return Outcome::Done;
+    }
+
+private:
+    const Glo& glo() const { return ctx_.glo; }
+    DateRange range() const { return {glo().f_inicial, glo().f_final}; }
+    bool byShiftRecords() const { return sameCode(job_.basis, "A") || sameCode(job_.basis, "T"); }
+
+    void status(const QString& text, Pace& pace) {
+        ctx_.glo.ouput = text;
+        pace.step();
+    }
+
+    db::Sql ofCompany(const QString& column) const {
+        if (!settings_.multiCompany) return {};
+        return db::Sql{column + " IN (SELECT EMP.EMPLEADO FROM " + ctx_.db.source(db::tableOf<Emp>()) +
+                           " WHERE EMP.CDGCIA = ?)",
+                       clip(job_.company)};
+    }
+
+    bool hasLiquidation() const {
+        db::Select<Ptlq> lines{ctx_.db};
+        lines.where(glo().period().condition("PTLQ")).where(ofCompany("PTLQ.EMPLEADO"));
+        return lines.any();
+    }
+
+    void deleteLiquidation() const {
+        db::Sql statement{"DELETE FROM PTLQ WHERE "};
+        statement += glo().period().condition("PTLQ");
+        if (settings_.multiCompany) statement += db::Sql{" AND "} + ofCompany("PTLQ.EMPLEADO");
+        ctx_.db.execute(statement);
+    }
+
+    void loadReferences() {
+        Pace pace{ctx_};
+        const auto vsy = db::fetch<Vsy>(ctx_.db);
+        if (!vsy) throw Refusal{"Parámetros de nómina no encontrado", "Revise", Icon::Stop};
+        refs_.basic = clip(vsy->cpto_bas);
+        status("Cargando Dias de Turnos...", pace);
+        loadCalendar();
+        status("Cargando Conceptos...", pace);
+        loadConcepts();
+        db::Select<Hcp>{ctx_.db}.orderBy("CNSHCP").each([&](const Hcp& hcp) {
+            refs_.schedules.try_emplace(scheduleKey(hcp.horario, hcp.clase_dia, hcp.concepto), hcp);
+        });
+        refs_.hrsCpr = calcHrsCpr(ctx_, glo().period());
+        refs_.hrsDnh = calcHrsDnh(ctx_, glo().period());
+    }
+
+    void loadCalendar() {
+        ctx_.glo.tab_d = calendarDays(ctx_, glo().clase_nom, range());
+        for (const Dnt& dnt : ctx_.glo.tab_d) refs_.days.emplace(dnt.f_nohabil.number(), dnt);
+    }
+
+    void loadConcepts() {
+        const auto concepts = db::Select<Cpt>{ctx_.db}
+                                  .where("CONCEPTO IN (SELECT DISTINCT CONCEPTO FROM HCP)")
+                                  .orderBy("PRIORIDAD, CONCEPTO");
+        refs_.concepts = rewordingErrors([&] { return concepts.all(); }, driverMessageStop);
+        std::ranges::stable_sort(
+            refs_.concepts, [](const Cpt& a, const Cpt& b) { return compareCodes(a.clase, b.clase) < 0; });
+        ctx_.glo.tab_c = refs_.concepts;
+        ctx_.glo.n_cpt += static_cast<int32_t>(refs_.concepts.size());
+    }
+
+    std::vector<Emp> readEmployees() const {
+        db::Select<Emp> select{ctx_.db};
+        select.only("EMPLEADO, APELLIDO, NOMBRE, CDGCIA, " + QString{OrgCodes::columnNames}.toUpper())
+            .where("TIPO_NOM = ? AND CLASE_NOM = ?", glo().tipo_nom, glo().clase_nom);
+        if (settings_.multiCompany) select.where("CDGCIA = ?", clip(job_.company));
+        std::vector<Emp> employees = select.all();
+        std::ranges::stable_sort(
+            employees, [](const Emp& a, const Emp& b) { return compareCodes(a.empleado, b.empleado) < 0; });
+        return employees;
+    }
+
+    Block readBlock(std::span<const Emp> employees) const {
+        std::vector<Value> codes;
+        for (const Emp& emp : employees) codes.emplace_back(clip(emp.empleado));
+        const db::Sql ofBlock = db::Sql{"EMPLEADO IN "} + db::Sql::list(codes);
+        Block block;
+        std::vector<Date> dates{range().from, range().to + 1};
+        if (byShiftRecords()) {
+            readShifts(ofBlock, block, dates);
+        } else {
+            db::Select<Ptrl>{ctx_.db}
+                .where(ofBlock)
+                .where("FECHA >= ? AND FECHA <= ?", startOf(range().from), startOf(range().to + 1))
+                .each([&](const Ptrl& mark) { block.marks[mark.empleado].push_back(mark); });
+            for (auto& [employee, marks] : block.marks) std::ranges::sort(marks, markBefore);
+        }
+        readCompensated(ofBlock, block, std::ranges::min(dates), std::ranges::max(dates));
+        return block;
+    }
+
+    void readShifts(const db::Sql& ofBlock, Block& block, std::vector<Date>& dates) const {
+        std::vector<Value> authorised;
+        db::Select<Ptud>{ctx_.db}
+            .only("CNSPTUD, EMPLEADO, HORA_ENTRADA, HORA_SALIDA, TIPO_AUTORIZA, LABOR, SUERTE, " +
+                  QString{OrgCodes::columnNames}.toUpper())
+            .where(ofBlock)
+            .where("HORA_ENTRADA >= ? AND HORA_ENTRADA < ?", startOf(range().from), startOf(range().to + 1))
+            .where("TIPO_PGR IN (1,3) AND ESTADO = 1")
+            .each([&](const Ptud& ptud) {
+                block.shifts[ptud.empleado].push_back(ptud);
+                if (ptud.hora_salida) dates.push_back(ptud.hora_salida.date);
+                if (sameCode(ptud.tipo_autoriza, "R")) authorised.emplace_back(ptud.cnsptud);
+            });
+        for (auto& [employee, shifts] : block.shifts)
+            std::ranges::sort(shifts, [](const Ptud& a, const Ptud& b) {
+                return std::tie(a.hora_entrada, a.cnsptud) < std::tie(b.hora_entrada, b.cnsptud);
+            });
+        // In pieces, as a server takes only so many values in one statement.
+        for (size_t first = 0; first < authorised.size(); first += blockSize) {
+            const auto piece =
+                std::span{authorised}.subspan(first, std::min(blockSize, authorised.size() - first));
+            db::Select<Ptrl>{ctx_.db}
+                .where(db::Sql{"CNSPTUD IN "} + db::Sql::list({piece.begin(), piece.end()}))
+                .each([&](const Ptrl& mark) {
+                    block.marksOfShift[mark.cnsptud].push_back(mark);
+                    if (mark.fecha) dates.push_back(mark.fecha.date);
+                });
+        }
+        for (auto& [shift, marks] : block.marksOfShift) std::ranges::sort(marks, markBefore);
+    }
+
+    // The last record of a programmed day says whether it is compensated.
+    void readCompensated(const db::Sql& ofBlock, Block& block, Date first, Date last) const {
+        if (!first) first = Date{1};
+        const db::Sql programmed =
+            db::Sql{"PTUR."} + ofBlock +
+            db::Sql{" AND PTUR.FCH_PRG >= ? AND PTUR.FCH_PRG < ?", startOf(first), startOf(last + 1)};
+        std::unordered_map<int32_t, Ptur> programming;
+        db::Select<Ptur>{ctx_.db}
+            .only("CNSPTUR, EMPLEADO, FCH_PRG")
+            .where(programmed)
+            .each([&](const Ptur& p) { programming.emplace(p.cnsptur, p); });
+        if (programming.empty()) return;
+        db::Select<Ptud>{ctx_.db}
+            .only("CNSPTUD, CNSPTUR, COMPENSADO")
+            .where(db::Sql{"PTUD.CNSPTUR IN (SELECT PTUR.CNSPTUR FROM PTUR WHERE "} + programmed + ")")
+            .orderBy("PTUD.CNSPTUD")
+            .each([&](const Ptud& ptud) {
+                const Ptur& day = programming.at(ptud.cnsptur);
+                block.compensated[day.empleado][day.fch_prg.date.number()] = ptud.compensado == 1;
+            });
+    }
+
+    void liquidate(db::Transaction& tx, const Emp& emp, const Block& block) {
+        lines_.clear();
+        const Ptud* last = nullptr;
+        if (byShiftRecords()) {
+            const auto* shifts = findIn(block.shifts, emp.empleado);
+            auto next = shifts ? shifts->begin() : std::vector<Ptud>::const_iterator{};
+            for (Date day = range().from; day <= range().to; ++day) {
+                trace_.dayStatement(emp.empleado, day);
+                for (; shifts && next != shifts->end() && next->hora_entrada.date == day; ++next) {
+                    last = &*next;
+                    liquidatePair(emp, block, fromRecord(*next, block, day));
+                }
+            }
+        } else {
+            liquidateMarks(emp, block);
+        }
+        sortLines(lines_);
+        closeAndWrite(tx, emp, last);
+    }
+
+    Pair fromRecord(const Ptud& ptud, const Block& block, Date day) const {
+        Pair pair{ptud.hora_entrada, ptud.hora_salida, day, &ptud};
+        if (!sameCode(ptud.tipo_autoriza, "R")) return pair;
+        if (const auto* marks = findIn(block.marksOfShift, ptud.cnsptud))
+            for (const Ptrl& mark : *marks) {
+                if (!sameCode(mark.empleado, ptud.empleado)) continue;
+                if (sameCode(mark.tipo_mov, "E")) pair.entrada = mark.fecha;
+                if (sameCode(mark.tipo_mov, "S")) pair.salida = mark.fecha;
+            }
+        return pair;
+    }
+
+    // An entry opens a pair, and the next exit closes it. An exit with no entry open closes nothing.
+    void liquidateMarks(const Emp& emp, const Block& block) {
+        const auto* marks = findIn(block.marks, emp.empleado);
+        if (!marks) return;
+        const Instant end = startOf(range().to + 1);
+        std::optional<Instant> entrada;
+        for (const Ptrl& mark : *marks) {
+            if (sameCode(mark.tipo_mov, "E") && mark.fecha < end) entrada = mark.fecha;
+            if (!sameCode(mark.tipo_mov, "S") || !entrada) continue;
+            liquidatePair(emp, block, {*entrada, mark.fecha, std::min(mark.fecha.date, range().to)});
+            entrada.reset();
+        }
+    }
+
+    void liquidatePair(const Emp& emp, const Block& block, const Pair& pair) {
+        QString horario = pair.record ? cut(clip(pair.record->horario), 2) : QString{};
+        if (isBlank(horario)) horario = cut(clip(emp.horario), 2);
+        if (isBlank(horario)) return trace_.noSchedule(emp.empleado);
+        trace_.pair(emp.nombre, emp.apellido, pair.day);
+        for (const Piece& piece : cutAtMidnight(pair.entrada, pair.salida))
+            measurePiece(emp, block, piece, horario);
+    }
+
+    void measurePiece(const Emp& emp, const Block& block, const Piece& piece, const QString& horario) {
+        trace_.piece(piece);
+        const Dnt* day = refs_.day(piece.fecha);
+        const QString clase = day ? clip(day->clase_dia) : QString{};
+        for (const Cpt& cpt : refs_.concepts) {
+            const QString concepto = clip(cpt.concepto);
+            if (isBlank(clase)) trace_.noDayClass(piece.fecha);
+            const Hcp* range = refs_.schedule(horario, clase, concepto);
+            if (!range) {
+                trace_.noConcept(clase, concepto, horario);
+                continue;
+            }
+            trace_.scheduleConcept(concepto, horario, clip(range->clase_dia), range->h_ini, range->h_fin);
+            const RangeKind kind = rangeKind(piece, range->h_ini, range->h_fin);
+            if (kind == RangeKind::Outside) {
+                trace_.outsideRange(concepto, range->h_ini, range->h_fin);
+                continue;
+            }
+            if (kind == RangeKind::AcrossMidnight) trace_.acrossMidnight();
+            for (const Measure& measured : measure(piece, range->h_ini, range->h_fin)) {
+                trace_.measured(concepto, horario, clase, piece.fecha, measured, measured.hours);
+                addLine(emp, block, *range, piece.fecha, measured.hours);
+            }
+        }
+    }
+
+    void addLine(const Emp& emp, const Block& block, const Hcp& range, Date fecha, double horas) {
+        Line line{clip(range.concepto), fecha, horas, cut(clip(range.horario), 2), clip(range.clase_dia)};
+        if (compensatedOn(block, emp.empleado, fecha)) {
+            trace_.compensated(line.concepto, refs_.basic, fecha);
+            line.concepto = refs_.basic;
+        }
+        lines_.push_back(line);
+        trace_.added(emp.empleado, line, horas);
+    }
+
+    static bool compensatedOn(const Block& block, const QString& employee, Date fecha) {
+        const auto* days = findIn(block.compensated, employee);
+        const bool* compensated = days ? findIn(*days, fecha.number()) : nullptr;
+        return compensated && *compensated;
+    }
+
+    void closeAndWrite(db::Transaction& tx, const Emp& emp, const Ptud* last) {
+        const PeriodFigures figures{refs_.basic,  settings_.paidRest, refs_.hrsCpr,
+                                    refs_.hrsDnh, range().to,         cut(clip(emp.horario), 2)};
+        const auto capOf = [this](const Line& line) {
+            const Hcp* range = refs_.schedule(line.horario, line.clase_dia, refs_.basic);
+            return range ? range->horas : 0.0;
+        };
+        Closing closing =
+            capBasicHours(lines_, figures, capOf, [this](const Closing& so) { trace_.capped(so); });
+        trace_.totals(codeKey(refs_.basic), closing, refs_.hrsCpr);
+        for (const Line& line : lines_)
+            if (!sameCode(line.concepto, refs_.basic)) trace_.otherLine(line);
+        addPaidRest(lines_, figures, closing);
+        for (const Line& line : lines_)
+            if (line.horas > 0) tx.add(ptlqOf(emp, last, line));
+    }
+
+    Ptlq ptlqOf(const Emp& emp, const Ptud* last, const Line& line) const {
+        Ptlq ptlq;
+        ptlq.period() = glo().period();
+        ptlq.empleado = emp.empleado;
+        ptlq.concepto = line.concepto;
+        ptlq.f_novedad = startOf(line.fecha);
+        ptlq.horas = roundTo(line.horas, 1);
+        ptlq.estado = 1;
+        ptlq.org() = byShiftRecords() && last ? last->org() : emp.org();
+        if (byShiftRecords() && last) {
+            ptlq.labor = last->labor;
+            ptlq.suerte = last->suerte;
+        }
+        ptlq.area = emp.area;
+        ptlq.clase_emp = emp.clase_emp;
+        ptlq.usr_crea = glo().usuario;
+        ptlq.fch_crea = ctx_.clock.now();
+        return ptlq;
+    }
+
+    Context& ctx_;
+    const Liquidation& job_;
+    LiquidationTrace trace_;
+    Settings settings_{};
+    References refs_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace
+
+Outcome srcPtlq(Context& ctx, const Liquidation& job) {
+    return attempt(ctx.desktop, [&] {
+        return rewordingErrors([&] { return LiquidationRun{ctx, job}.run(); }, tableErrorMessage);
+    });
+}
+
+void writeLiquidationHeader(Context& ctx) {
+    ctx.log.add("Para la Liquidacion de turnos entre " + slashed(ctx.glo.f_inicial) + " y " +
+                slashed(ctx.glo.f_final) + " usuario " + ctx.glo.usuario + "  Fecha " +
+                slashed(ctx.clock.today()));
+}
+
+bool debugsLiquidation(Context& ctx) {
+    return cut(ctx.dvlq.leerVsv({"qarv:debug", "Debug de turnos", "N"}), 1).toUpper() == u"S";
+}
+
+Outcome srcPtlqAlone(Context& ctx, const QString& basis, const QString& company) {
+    const bool traced = debugsLiquidation(ctx);
+    ctx.log.restart();
+    if (traced) writeLiquidationHeader(ctx);
+    return srcPtlq(ctx, {clip(basis), clip(company), traced});
+}
+
+}  // namespace qarv::core

@@ -1,0 +1,34 @@
+// The liquidation: the shift records of the selected payroll, or its real clock marks, become hours per
+// employee, date and pay concept (PTLQ) over GLO:F_INICIAL to GLO:F_FINAL, in one transaction.
+#pragma once
+
+#include "shared/context.h"
+
+namespace qarv::core {
+
+inline constexpr auto liquidationTag = "qarv:WinPTLQ";
+
+struct Liquidation {
+    // "A" and "T" take the shift records; anything else the real clock marks.
+    QString basis;
+    // Only that company's employees, when the module handles several.
+    QString company;
+    // Whether the trace lines are written.
+    bool traced = true;
+    // Whether the report follows.
+    bool reports = true;
+};
+
+// Replaces the period's earlier liquidation, after asking, and prints the report. Whatever went wrong has
+// been reported when this returns.
+Outcome srcPtlq(Context& ctx, const Liquidation& job);
+
+// The header line that the window writes before each run.
+void writeLiquidationHeader(Context& ctx);
+
+// For a caller without the window: the debug switch decides the trace, as the window's does.
+Outcome srcPtlqAlone(Context& ctx, const QString& basis, const QString& company);
+
+bool debugsLiquidation(Context& ctx);
+
+}  // namespace qarv::core

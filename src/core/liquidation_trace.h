@@ -1,0 +1,44 @@
+// The wording of the liquidation's trace lines. A trace that nobody will read costs nothing.
+#pragma once
+
+#include "core/liquidation_rules.h"
+#include "shared/trace_log.h"
+
+namespace qarv::core {
+
+class LiquidationTrace {
+public:
+    // Writes nothing.
+    LiquidationTrace() = default;
+    explicit LiquidationTrace(TraceLog& log) : log_(&log) {}
+
+    bool on() const { return log_ != nullptr; }
+
+    // The days of an employee.
+    void dayStatement(const QString& employee, Date day) const;
+    void noSchedule(const QString& employee) const;
+    void pair(const QString& nombre, const QString& apellido, Date day) const;
+    void piece(const Piece& piece) const;
+    void noDayClass(Date date) const;
+    void noConcept(const QString& clase, const QString& concepto, const QString& horario) const;
+    void scheduleConcept(const QString& concepto, const QString& horario, const QString& clase, Time start,
+                         Time end) const;
+    void outsideRange(const QString& concepto, Time start, Time end) const;
+    void acrossMidnight() const;
+    void measured(const QString& concepto, const QString& horario, const QString& clase, Date date,
+                  const Measure& measure, double accumulated) const;
+    void compensated(const QString& concepto, const QString& basic, Date date) const;
+    void added(const QString& employee, const Line& line, double horas) const;
+
+    // The closing of an employee.
+    void capped(const Closing& closing) const;
+    void totals(const QString& basic, const Closing& closing, double hrsCpr) const;
+    void otherLine(const Line& line) const;
+
+private:
+    void add(const QString& line) const { log_->add(line); }
+
+    TraceLog* log_ = nullptr;
+};
+
+}  // namespace qarv::core

@@ -1,0 +1,389 @@
+#include "core/liquidation.h"
+#include "core/liquidation_rules.h"
+#include "core/ui/liquidation_browse.h"
+#include "core/ui/liquidation_window.h"
+#include "platform/values/decimal.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using core::Line;
+
+// Each piece, then for each range its measures: hours of the ordinary range 06:00 to 22:00, then of the
+// night range 22:00 to 06:00 in its two halves; "-" for a piece that the night range leaves outside.
+struct MeasureCase {
+    const char* name;
+    const char* entry;
+    const char* exit;
+    Lines measured;
+};
+
+QString measuresOf(const core::Piece& piece) {
+    QStringList hours;
+    for (const auto& [from, to] : {std::pair{"06:00", "22:00"}, std::pair{"22:00", "06:00"}}) {
+        const auto measures = core::measure(piece, at(from), at(to));
+        if (measures.empty()) hours += "-";
+        for (const core::Measure& measure : measures) hours += plain(measure.hours);
+    }
+    return dotted(piece.fecha).left(2) + ": " + hours.join(u' ');
+}
+
+TEST(LiquidationRules, PiecesAreMeasuredAgainstEachRange) {
+    const std::vector<MeasureCase> cases{
+        {"day shift", "2026-03-02 08:00", "2026-03-02 16:00", {"02: 8 -"}},
+        {"into the night", "2026-03-02 14:00", "2026-03-02 23:00", {"02: 8 1 0"}},
+        {"night shift", "2026-03-02 22:00", "2026-03-03 06:00", {"02: 0 2 0", "03: 0 0 6"}},
+        {"from 23:00", "2026-03-02 23:00", "2026-03-03 07:00", {"02: 0 1 0", "03: 1 0 6"}},
+        {"from midnight", "2026-03-02 00:00", "2026-03-02 04:00", {"02: 0 0 4"}},
+        {"to midnight", "2026-03-02 16:00", "2026-03-03 00:00", {"02: 6 2 0", "03: 0 0 0"}},
+        {"two dates later", "2026-03-02 20:00", "2026-03-04 02:00", {"02: 2 2 0", "04: 0 0 2"}},
+        {"no exit", "2026-03-02 08:00", "", {}},
+        {"backwards", "2026-03-02 10:00", "2026-03-02 08:00", {}},
+    };
+    for (const MeasureCase& each : cases) {
+        Lines measured;
+        const auto exit = QString{each.exit}.isEmpty() ? Instant{} : instant(each.exit);
+        for (const core::Piece& piece : core::cutAtMidnight(instant(each.entry), exit))
+            measured += measuresOf(piece);
+        EXPECT_EQ(measured, each.measured) << each.name;
+    }
+}
+
+// The basic concept is "B", paid rest "R"; the last day is the 15th.
+struct ClosingCase {
+    const char* name;
+    // Concept, day and hours of each line.
+    Lines lines;
+    double owed, holidays;
+    Lines closed;
+};
+
+TEST(LiquidationRules, CapsAndPeriodEndLinesFollowTheHandWorkedCases) {
+    const std::vector<ClosingCase> cases{
+        {"cap", {"B 1 10"}, 120, 16, {"B 1 8", "B 15 2", "R 15 1.33"}},
+        {"cap with extras", {"B 1 10", "B 15 113"}, 120, 16, {"B 1 8", "B 15 113", "R 15 16"}},
+        {"second line at the cap",
+         {"B 1 4", "B 1 5", "B 1 3"},
+         120,
+         16,
+         {"B 1 4", "B 1 4", "B 1 0", "B 15 4", "R 15 1.6"}},
+        {"excess joins the day's line", {"B 1 9", "B 15 4"}, 120, 0, {"B 1 8", "B 15 5"}},
+        {"paid rest in proportion", {"B 15 60"}, 120, 16, {"B 15 60", "R 15 8"}},
+        {"paid rest whole", {"B 15 130"}, 120, 16, {"B 15 130", "R 15 16"}},
+        {"other concepts uncapped", {"N 1 12"}, 120, 16, {"N 1 12"}},
+        {"unknown period", {"B 1 5"}, -1, -1, {"B 1 5"}},
+    };
+    for (const ClosingCase& each : cases) {
+        std::vector<Line> lines;
+        for (const QString& text : each.lines) {
+            const QStringList parts = text.split(u' ');
+            lines.push_back({parts[0], Date::of(2026, 3, parts[1].toInt()), parts[2].toDouble(), "D1", "H"});
+        }
+        core::sortLines(lines);
+        const core::PeriodFigures figures{"B", "R", each.owed, each.holidays, Date::of(2026, 3, 15), "D1"};
+        const auto capOf = [](const Line& line) { return line.fecha.day() == 15 ? 0.0 : 8.0; };
+        core::Closing closing = core::capBasicHours(lines, figures, capOf);
+        core::addPaidRest(lines, figures, closing);
+        Lines closed;
+        for (const Line& line : lines)
+            closed +=
+                line.concepto + " " + QString::number(line.fecha.day()) + " " + plain(roundTo(line.horas, 2));
+        EXPECT_EQ(closed, each.closed) << each.name;
+    }
+}
+
+constexpr auto shiftColumns = "EMPLEADO, HORARIO, TIPO_PGR, ESTADO, HORA_ENTRADA, HORA_SALIDA, CCOSTO";
+
+// A week of the payroll 01 PL whose Sunday the 8th is a holiday. It owes 6 days of 8 hours, and pays 8 of
+// holiday. The schedule D1 pays 001, the basic concept, from 06:00 to 22:00 up to 8 hours a day, and 010
+// from 22:00 to 06:00; on a holiday it pays 020 all day.
+class Liquidation : public OnEachEngine {
+protected:
+    Liquidation() {
+        add(Nom{"01", "PL", "Planta"}, Tnm{"01", "Semanal", 8}, Cnm{"PL"}, Vsy{.cpto_bas = "001"});
+        insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                    {"01, PL, 2026, 03, 01, 2026-03-02, 2026-03-08"});
+        Lines days;
+        for (int day = 2; day <= 9; ++day)
+            days += QString{"PL, 2026-03-%1, %2"}.arg(day, 2, 10, QChar{'0'}).arg(day == 8 ? "F, S" : "H, N");
+        insert<Dnt>("CLASE, F_NOHABIL, CLASE_DIA, IND_FEST", days);
+        insert<Cpt>("CONCEPTO, DESCRIPCION, CLASE, PRIORIDAD", {"001, Ordinaria, A, 1", "010, Nocturna, A, 2",
+                                                                "020, Festiva, B, 1", "002, Descanso, C, 1"});
+        insert<Hcp>(
+            "HORARIO, CLASE_DIA, CONCEPTO, HORAS, H_INI, H_FIN",
+            {"D1, H, 001, 8, 06:00, 22:00", "D1, H, 010, 0, 22:00, 06:00", "D1, F, 020, 0, 00:00, 00:00"});
+        sql({"UPDATE HCP SET H_FIN = ? WHERE CONCEPTO = '020'", Time::endOfDay().number()});
+        insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, HORARIO, CCOSTO, AREA",
+                    {"E1, Peña, Ana, 01, PL, D1, CE, A1", "E2, Díaz, Luis, 01, PL, D1, CE, A1",
+                     "E3, Ríos, Eva, 01, PL, D1, CE, A1", "E4, Mora, Juan, 01, PL, D1, CE, A1",
+                     "E5, Lago, Rosa, 01, PL, D1, CE, A1", "X1, Otro, Pepe, 02, AD, D1, CE, A1"});
+        ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+        ctx.glo.f_inicial = day("2026-03-02");
+        ctx.glo.f_final = day("2026-03-08");
+        desktop.hasUser = false;
+        ctx.vrt.tmpFile = path("liquidacion");
+    }
+
+    // Day, night, a cap, real marks, extras, a compensated holiday; and records that are not taken.
+    void worked() {
+        Lines shifts;
+        for (int day = 2; day <= 6; ++day)
+            shifts += QString{"E1, D1, 1, 1, 2026-03-0%1 08:00, 2026-03-0%1 16:00, C%1"}.arg(day);
+        shifts += {"E1, D1, 3, 1, 2026-03-03 16:00, 2026-03-03 18:00, C9",
+                   "E1, D1, 2, 1, 2026-03-07 08:00, 2026-03-07 16:00, C0",
+                   "E1, D1, 1, 0, 2026-03-07 08:00, 2026-03-07 16:00, C0",
+                   "E2, D1, 1, 1, 2026-03-07 22:00, 2026-03-08 06:00, N1",
+                   "E2, D1, 1, 1, 2026-03-06 22:00, 2026-03-07 06:00, N1",
+                   "E2, D1, 1, 1, 2026-03-04 00:00, 2026-03-04 04:00, N1",
+                   "E2, D1, 1, 1, 2026-03-01 22:00, 2026-03-02 06:00, N0",
+                   "E3, D1, 1, 1, 2026-03-08 08:00, 2026-03-08 14:00, F1",
+                   "E4, D1, 1, 1, 2026-03-03 08:00, 2026-03-03 16:00, R1",
+                   "X1, D1, 1, 1, 2026-03-03 08:00, 2026-03-03 16:00, X"};
+        for (int day = 2; day <= 7; ++day)
+            shifts += QString{"E5, D1, 1, 1, 2026-03-0%1 08:00, 2026-03-0%1 18:00, L"}.arg(day);
+        insert<Ptud>(shiftColumns, shifts);
+        add(Ptur{.fch_prg = instant("2026-03-08"), .empleado = "E3"});
+        sql("UPDATE PTUD SET COMPENSADO = 1, CNSPTUR = 1 WHERE EMPLEADO = 'E3'");
+        sql("UPDATE PTUD SET TIPO_AUTORIZA = 'R' WHERE EMPLEADO = 'E4'");
+        const int e4 = static_cast<int>(ctx.db.number("SELECT CNSPTUD FROM PTUD WHERE EMPLEADO = 'E4'"));
+        insert<Ptrl>("EMPLEADO, CNSPTUD, TIPO_MOV, FECHA", {QString{"E4, %1, E, 2026-03-03 07:00"}.arg(e4),
+                                                            QString{"E4, %1, S, 2026-03-03 17:00"}.arg(e4)});
+    }
+
+    Outcome liquidate(const QString& basis = "A") { return core::srcPtlq(ctx, {basis, "", true}); }
+    Lines liquidated() { return rows<Ptlq>("EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS, CCOSTO, AREA", "CNSPTLQ"); }
+};
+QARV_ON_EACH_ENGINE(Liquidation);
+
+TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
+    worked();
+    expectAllOrNothing([&] { return liquidate(); });
+
+    EXPECT_EQ(liquidated(), (Lines{// A day worker, capped on the 3rd; the 2 hours cut wait on the last day.
+                                   "E1, 001, 2026-03-02, 8, C6, A1", "E1, 001, 2026-03-03, 8, C6, A1",
+                                   "E1, 001, 2026-03-04, 8, C6, A1", "E1, 001, 2026-03-05, 8, C6, A1",
+                                   "E1, 001, 2026-03-06, 8, C6, A1", "E1, 001, 2026-03-08, 2, C6, A1",
+                                   "E1, 002, 2026-03-08, 7, C6, A1",
+                                   // Nights, one from midnight; the holiday morning pays 020.
+                                   "E2, 010, 2026-03-04, 4, N1, A1", "E2, 010, 2026-03-06, 2, N1, A1",
+                                   "E2, 010, 2026-03-07, 6, N1, A1", "E2, 010, 2026-03-07, 2, N1, A1",
+                                   "E2, 020, 2026-03-08, 6, N1, A1",
+                                   // A compensated holiday is paid as basic hours.
+                                   "E3, 001, 2026-03-08, 6, F1, A1", "E3, 002, 2026-03-08, 1, F1, A1",
+                                   // The real marks of a record authorised from them.
+                                   "E4, 001, 2026-03-03, 8, R1, A1", "E4, 001, 2026-03-08, 2, R1, A1",
+                                   "E4, 002, 2026-03-08, 1.7, R1, A1",
+                                   // Beyond what the period owes, nothing waits; the whole rest is paid.
+                                   "E5, 001, 2026-03-02, 8, L, A1", "E5, 001, 2026-03-03, 8, L, A1",
+                                   "E5, 001, 2026-03-04, 8, L, A1", "E5, 001, 2026-03-05, 8, L, A1",
+                                   "E5, 001, 2026-03-06, 8, L, A1", "E5, 001, 2026-03-07, 8, L, A1",
+                                   "E5, 002, 2026-03-08, 8, L, A1"}));
+    EXPECT_EQ(rows<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, VALOR, ESTADO, USR_CREA, FCH_CREA").front(),
+              "01, PL, 2026, 03, 01, 0, 1, ana, 2026-03-20 10:30");
+    EXPECT_EQ(ctx.glo.ouput, "Proceso Terminado ");
+    const Lines trace = traceLines();
+    for (const char* line :
+         {" Cambio por Compensatorio el cpto 020 por 001 el dia 08/03/2026",
+          "Sale concepto 010 por rango de horas 22:00 - 06:00",
+          "Excede basico acumulado 2 Loc:totalbasico 18",
+          "UPPER(CLIP(VSY:CPTO_BAS)) 001 Total Básico  42 loc:hrsCPR 48 loc:totalextras 0 Loc:excedebas 2",
+          "QHRS:CONCEPTO  010 Loc:verbasico   QHRS:FECHA 04/03/2026 QHRS:HORAS 4",
+          "Concepto 010 Horario D1 Clase_dia H horas desde 07/03/2026 00:00 hasta 07/03/2026 06:00 Horas "
+          "Acumuladas  6",
+          "Configuracion de F Para concepto  001  del horario D1 No encontrado "})
+        EXPECT_THAT(trace, testing::Contains(line));
+}
+
+TEST_P(Liquidation, RealMarksPairInTimeOrderAndAnExitAtTheEndOfTheRangeCloses) {
+    insert<Ptrl>("EMPLEADO, TIPO_MOV, FECHA",
+                 {"E2, S, 2026-03-05 13:00", "E2, E, 2026-03-02 22:00", "E2, S, 2026-03-03 06:00",
+                  "E2, S, 2026-03-04 10:00", "E2, E, 2026-03-05 08:00", "E2, S, 2026-03-05 12:00",
+                  "E2, E, 2026-03-05 13:00", "E2, S, 2026-03-05 17:00", "E2, E, 2026-03-08 20:00",
+                  "E2, S, 2026-03-09 00:00", "E2, E, 2026-03-09 00:00", "E2, S, 2026-03-09 06:00"});
+    ASSERT_EQ(liquidate("R"), Outcome::Done);
+    EXPECT_EQ(liquidated(), (Lines{"E2, 001, 2026-03-05, 4, CE, A1", "E2, 001, 2026-03-05, 4, CE, A1",
+                                   "E2, 002, 2026-03-08, 1.3, CE, A1", "E2, 010, 2026-03-02, 2, CE, A1",
+                                   "E2, 010, 2026-03-03, 6, CE, A1", "E2, 020, 2026-03-08, 4, CE, A1"}));
+}
+
+TEST_P(Liquidation, ReplacesThePeriodOnlyWhenTheUserAgrees) {
+    worked();
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
+                 {"01, PL, 2026, 03, 01, E9, 001, 5", "01, PL, 2026, 03, 02, E9, 001, 5"});
+    ctx.glo.ouput = "antes";
+    desktop.answers = {false};
+    EXPECT_EQ(liquidate(), Outcome::Declined);
+    EXPECT_EQ(desktop.questions, Lines{"Ya existe Liquidación. Desea Continuar ?"});
+    EXPECT_EQ(liquidated().size(), 2);
+    EXPECT_EQ(ctx.glo.ouput, "antes");
+
+    desktop.answers = {true};
+    expectAllOrNothing([&] { return liquidate(); });
+    EXPECT_EQ(liquidated().size(), 25);
+    EXPECT_EQ(liquidated().front(), "E9, 001, , 5, , ");
+}
+
+TEST_P(Liquidation, ALiquidationThatAnotherUserWritesMeanwhileIsNotReplacedUnasked) {
+    worked();
+    db::Connection other{database.location()};
+    // The employees are read just before the run takes its turn to write.
+    bool employeesRead = false, written = false;
+    ctx.db.onStatement = [&](const QString& text) {
+        employeesRead = employeesRead || text.contains("FROM EMP WHERE (TIPO_NOM");
+        if (!employeesRead || written || text != u"BEGIN") return;
+        written = true;
+        db::Transaction tx{other};
+        tx.add(Ptlq{{ctx.glo.period()}, {}, 0, "E9", "001"});
+        tx.commit();
+    };
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    EXPECT_THAT(desktop.messages, testing::Contains(Has("Otro usuario acaba de liquidar este periodo")));
+    EXPECT_EQ(liquidated(), Lines{"E9, 001, , 0, , "});
+}
+
+TEST_P(Liquidation, WithoutPayrollParametersNothingChanges) {
+    worked();
+    sql("DELETE FROM VSY");
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    EXPECT_EQ(desktop.captioned, Lines{"Revise: Parámetros de nómina no encontrado"});
+    EXPECT_THAT(liquidated(), IsEmpty());
+}
+
+TEST_P(Liquidation, WithSeveralCompaniesOnlyTheCompanysEmployeesAreReplaced) {
+    worked();
+    sql("UPDATE EMP SET CDGCIA = 'B' WHERE EMPLEADO <> 'E1'");
+    sql("UPDATE EMP SET CDGCIA = 'A' WHERE EMPLEADO = 'E1'");
+    configure("qarv:mnjcia", "S");
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
+                 {"01, PL, 2026, 03, 01, E1, 001, 5", "01, PL, 2026, 03, 01, E2, 001, 5"});
+    desktop.answers = {true};
+    ASSERT_EQ(core::srcPtlq(ctx, {"A", "A", false}), Outcome::Done);
+    const Lines lines = liquidated();
+    EXPECT_EQ(lines.front(), "E2, 001, , 5, , ");
+    EXPECT_EQ(lines.size(), 8);
+    EXPECT_THAT(lines.mid(1), testing::Each(Has("E1, ")));
+}
+
+TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
+    worked();
+    desktop.hasUser = true;
+    ctx.glo.setPeriod({"09", "XX", "2020", "01", "01"});
+    drive([&] { core::winPtlq(ctx, Request::None, ""); },
+          [&](Screen& window) {
+              EXPECT_EQ(window.text("?GLO:TIPO_NOM"), "");
+              window.type("?GLO:TIPO_NOM", "01");
+              EXPECT_EQ(window.text("?GLO:CLASE_NOM"), "PL");
+              window.type("?GLO:ANO", "2026");
+              EXPECT_EQ(window.text("?GLO:PRD"), "01");
+              EXPECT_EQ(window.text("?LOC:CPRHASTA"), "08.03.2026");
+              window.choose("?LOC:FORMA", "Autorizado");
+              window.click("?Btnliq", pressOk);
+              EXPECT_EQ(window.text("?GLO:OUPUT"), "Proceso Terminado");
+          });
+    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_THAT(desktop.printed, testing::Contains(Has("E4  Mora Juan")));
+    EXPECT_THAT(desktop.printed, testing::Contains("Total general | 24 | 143.7"));
+    EXPECT_THAT(
+        desktop.printed,
+        testing::Contains("1 turno válido del rango no se liquida por su tipo de programación (solo se "
+                          "liquidan los tipos 1 y 3)."));
+    // Without the debug switch the trace is emptied after the run.
+    EXPECT_THAT(traceLines(), IsEmpty());
+}
+
+TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
+    worked();
+    configure("qarv:debug", "S");
+    const Finished done =
+        call({"SRCPTLQ", "A", "", "--yes", "--log", path("traza.txt"), "--set", "GLO:TIPO_NOM=01", "--set",
+              "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01",
+              "--set", "VRT:TMPFILE=" + path("informe")});
+    EXPECT_EQ(done.status, 0) << done.err.toStdString();
+    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_TRUE(QFile::exists(path("informe.pdf")));
+    const Lines trace = readLines(path("traza.txt"));
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_THAT(trace.front(), Has("Para la Liquidacion de turnos entre 02/03/2026 y 08/03/2026 usuario "));
+    EXPECT_THAT(trace,
+                testing::Contains("AGREGO  QHRS E4 QHRS:CONCEPTO 001 QHRS:FECHA 03/03/2026 LOC:HORAS 10 "
+                                  "HORAS  10"));
+}
+
+TEST_P(Liquidation, TheBrowseShowsEachEmployeesStateAndTheDaysRecords) {
+    worked();
+    sql("UPDATE VSY SET ENVIO_TIEMPOS = 'TC'");
+    sql("UPDATE PTUD SET OBSERVACIONES = 'tarde', HORA_ENTRADA_LQ = HORA_ENTRADA, HORA_SALIDA_LQ = HORA_SALIDA");
+    sql("UPDATE PTUD SET HORARIO = '' WHERE CCOSTO = 'C9'");
+    sql({"UPDATE PTUD SET FCH_PRG = ? WHERE CCOSTO IN ('C3', 'C9')", startOf(day("2026-03-03"))});
+    sql("UPDATE EMP SET ESTADO = 'R' WHERE EMPLEADO = 'E5'");
+    liquidate();
+    insert<Nvn>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, ENVIO, EMPLEADO", {"01, PL, 2026, 03, 01, TC, E4"});
+    ctx.glo.fecha_m = day("2026-03-03");
+    desktop.hasUser = true;
+    drive(
+        [&] { core::winLiqPtud(ctx, Request::None); },
+        [&](Screen& window) {
+            EXPECT_EQ(window.text("?GLO:ENVIO"), "TC");
+            // E2 enters at midnight on the 4th, which is not the 3rd.
+            EXPECT_EQ(window.rows("?LIST", 2), (Lines{"Sin Movimiento | E2", "Generado | E4",
+                                                      "Liquidado | E1", "Sin Movimiento | E3"}));
+            window.choose("?SHEET1", "Código");
+            EXPECT_EQ(window.rows("?LIST", 2).front(), "Liquidado | E1");
+            window.clickRow("?LIST", 0);
+            EXPECT_EQ(window.rows("?LIST:2", 9),
+                      (Lines{"03.03.2026 | Martes | 03.03.2026 | 08:00 | 03.03.2026 | 16:00 | 8.00 | D1 | ",
+                             "03.03.2026 | Martes | 03.03.2026 | 16:00 | 03.03.2026 | 18:00 | 2.00 |  | "}));
+            EXPECT_EQ(window.cell("?LIST:2", 0, 0, Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+            EXPECT_EQ(window.cell("?LIST:2", 0, 2, Qt::ForegroundRole).value<QColor>(), QColor(255, 128, 64));
+            EXPECT_EQ(window.cell("?LIST:2", 1, 7, Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+        });
+}
+
+}  // namespace
+}  // namespace qarv::test
+
+namespace qarv::test {
+namespace {
+
+class SampleLiquidation : public World {
+protected:
+    SampleLiquidation() {
+        fillSample(60);
+        desktop.hasUser = false;
+        ctx.vrt.tmpFile = path("liquidacion");
+        // The approved shift records wait in the second half of February.
+        const Cpr cpr = fetchPeriod(ctx.db, {"01", "PL", "2026", "02", "02"}).value();
+        ctx.glo.setPeriod(cpr);
+        ctx.glo.f_inicial = cpr.fch_ini_tur;
+        ctx.glo.f_final = cpr.fch_fin_tur;
+    }
+
+    // The concepts liquidated, and how many lines in all.
+    std::pair<Lines, int> liquidated() {
+        Lines concepts;
+        int lines = 0;
+        auto rows = ctx.db.query("SELECT CONCEPTO, COUNT(*) FROM PTLQ GROUP BY CONCEPTO ORDER BY CONCEPTO");
+        while (rows.next()) {
+            concepts += rows.text(0);
+            lines += rows.integer(1);
+        }
+        return {concepts, lines};
+    }
+};
+
+TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsSundaysAndOvertime) {
+    ASSERT_EQ(core::srcPtlq(ctx, {"A", "", false}), Outcome::Done);
+    const auto [concepts, lines] = liquidated();
+    EXPECT_EQ(concepts, (Lines{"001", "010", "020", "021", "030", "031"}));
+
+    // The real marks are also those of the records that are not yet approved.
+    desktop.answers = {true};
+    ASSERT_EQ(core::srcPtlq(ctx, {"R", "", false}), Outcome::Done);
+    EXPECT_EQ(liquidated().first, concepts);
+    EXPECT_GT(liquidated().second, lines);
+}
+
+}  // namespace
+}  // namespace qarv::test
