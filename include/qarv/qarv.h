@@ -148,6 +148,15 @@ QARV_API void QARV_SLCNOM(void);
 
 /* ---- Generation of schedules --------------------------------------------------------------------- */
 
+/* Gives the employees of a payroll their default schedule on every day of a range, in place of their
+ * schedules by date there. The window stays open after each run. */
+QARV_API void QARV_WINGENPTHF(void);
+
+/* Expands the shift programmes of a payroll into schedules by date over the time range of a queued period.
+ * `period` names a payroll and a period (type 2, class 2, year 4, month 2, period 2); the window then queues
+ * the earliest open period after it. Completed when the user pressed "Generar" and the run succeeded. */
+QARV_API void QARV_WINGEN_PTUF(const char* period);
+
 /* ---- Import of clock marks ----------------------------------------------------------------------- */
 
 /* The window that imports a period's marks, replacing the period's earlier shift records if asked. */
