@@ -128,6 +128,16 @@ QARV_API void QARV_DISRMPTO(const char* origin);
 
 /* ---- Period close -------------------------------------------------------------------------------- */
 
+/* Closes the time of a pay period. `parameter` is empty when a user opens the window; a caller names the
+ * payroll type (4), class (4), year (4), month (2), period (2) and location (20), and 21 characters more that
+ * go on to the rotation unread. Under the process host it runs without a window and writes its findings to
+ * the trace log. Completed when the period's time, or the location's time calendar, was closed. */
+QARV_API void QARV_CIERRETIEMPOS(const char* parameter);
+
+/* Closes the period first, has the next period generated, and opens it again when that was not done.
+ * `parameter` names the payroll type (2), class (2), year (4), month (2), period (2) and location (20). */
+QARV_API void QARV_CIERRETIEMPTUD(const char* parameter);
+
 /* ---- Schedules ----------------------------------------------------------------------------------- */
 
 /* The time entries and their concepts. A new concept belongs to the entry named in PHOR:ENTRADA. */
