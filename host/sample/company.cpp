@@ -43,6 +43,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addTimeEntries(company);
     addEmployees(company);
     addSchedulesByDate(company);
+    addRotations(company);
     addNovelties(company);
     addAuthorization(company);
 }

@@ -43,6 +43,7 @@ void addSchedules(Company& company);
 void addTimeEntries(Company& company);
 void addEmployees(Company& company);
 void addSchedulesByDate(Company& company);
+void addRotations(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
 

@@ -56,7 +56,7 @@ std::vector<db::Sql> stateMoves(const PeriodKey& key, bool byEmployee) {
 CloseInput inputOf(const QString& parameter, int width, int codeWidth) {
     CloseInput input;
     input.parameter = parameter.leftJustified(width, u' ', true);
-    const auto part = [&](int from, int size) { return input.parameter.mid(from, size); };
+    const auto part = [&](int from, int size) { return clip(input.parameter.mid(from, size)); };
     input.key = {part(0, codeWidth), part(codeWidth, codeWidth), part(2 * codeWidth, 4),
                  part(2 * codeWidth + 4, 2), part(2 * codeWidth + 6, 2)};
     input.ubicacion = part(2 * codeWidth + 8, 20);
