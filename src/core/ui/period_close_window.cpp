@@ -35,7 +35,10 @@ private:
                     "?NOM:DESCRIPCION", {}, [this] { return describe<Nom>(key_.tipo_nom, key_.clase_nom); },
                     "@s30")},
             Row{year, entry("?loc:mes", {}, key_.mes).width(2), entry("?loc:prd", {}, key_.periodo).width(2),
-                year.lookupButton("?CallLookup:2")},
+                year.lookupButton("?CallLookup:2"),
+                display(
+                    "?CPR:DESCRIPCION", {},
+                    [this] { return fetchPeriod(ctx.db, key_).value_or(Cpr{}).descripcion; }, "@s30")},
         };
         const CloseConfiguration& configuration = close_->configuration();
         const Column variables{
