@@ -63,6 +63,14 @@ CloseInput inputOf(const QString& parameter, int width, int codeWidth) {
     return input;
 }
 
+// The stop of a failed statement of CIERRETIEMPTUD, which names what it was doing; the statement also goes to
+// the clipboard.
+auto tudStop(const QString& doing) {
+    return [doing](const db::Error& error) {
+        return Stop{error.text() + doing + error.driverMessage + " " + error.statement, error.statement};
+    };
+}
+
 bool periodGiven(const PeriodKey& key) {
     return !isBlank(key.ano) && !isBlank(key.mes) && !isBlank(key.periodo);
 }
@@ -329,8 +337,9 @@ void TiempTudClose::beforeGeneration(db::Transaction& tx, const PeriodKey& key,
                                      std::vector<Message>& notices) {
     const QString generation = upperClipped(configuration_.wingenPtud);
     if (!generationOn() && generation != u"E") {
-        if (liquidationOf(tx.db(), key).any())
-            for (const db::Sql& move : stateMoves(key, true)) tx.db().execute(move);
+        if (rewordingErrors([&] { return liquidationOf(tx.db(), key).any(); }, tudStop(" Borrando PTUD ")))
+            for (const db::Sql& move : stateMoves(key, true))
+                rewordingErrors([&] { tx.db().execute(move); }, tudStop(" PTUD "));
         else
             notices.push_back({"No hay liquidacion para este Periodo ", "Revise", Icon::Exclamation});
     }
@@ -362,7 +371,11 @@ void TiempTudClose::afterGeneration(db::Transaction& tx, const PeriodKey& key, b
     // After a completed generation from shift programmes, the range of the period that it generated.
     const PeriodKey rangeOf = generation == u"F" && completed ? ctx_.glo.period() : key;
     const DateRange range = readPeriod(ctx_, rangeOf).value_or(Cpr{}).timeDates();
-    const RefreshResult fromLines = refreshEmployees(tx.db(), RefreshWay::FromLiquidation, {key, range, {}});
+    const RefreshResult fromLines = rewordingErrors(
+        [&] {
+            return refreshEmployees(tx.db(), RefreshWay::FromLiquidation, {key, range, {}});
+        },
+        tudStop(" Borrando PTUD "));
     RefreshResult more;
     if (generation == u"S")
         more = refreshEmployees(tx.db(), RefreshWay::FromShiftRecordsWithLocation,
@@ -388,9 +401,14 @@ void TiempTudClose::reopen(const PeriodKey& key) {
 TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
     if (isBlank(key.tipo_nom) || isBlank(key.clase_nom))
         return refuse("No Indico la Nómina", Ending::RefusedOnPayroll);
-    const auto failed = [this](const db::Error& error) {
-        ctx_.desktop.setClipboard(error.statement);
-        ctx_.desktop.stop(error.summary() + " " + error.statement);
+    const auto failed = [this](const auto& failure) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(failure)>, Stop>) {
+            if (!failure.clipboard.isEmpty()) ctx_.desktop.setClipboard(failure.clipboard);
+            ctx_.desktop.stop(failure.text);
+        } else {
+            ctx_.desktop.setClipboard(failure.statement);
+            ctx_.desktop.stop(failure.summary() + " " + failure.statement);
+        }
         return Ending::NotClosed;
     };
     try {
@@ -415,6 +433,8 @@ TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
         tx.commit();
     } catch (const db::Error& error) {
         return failed(error);
+    } catch (const Stop& stop) {
+        return failed(stop);
     }
     tell();
     if (!generationOn()) return Ending::Closed;
@@ -425,10 +445,12 @@ TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
         afterGeneration(tx, key, completed, notices);
         tx.commit();
     } catch (const db::Error& error) {
-        failed(error);
         // The period is never left closed with its refresh undone.
         reopen(key);
-        return Ending::NotClosed;
+        return failed(error);
+    } catch (const Stop& stop) {
+        reopen(key);
+        return failed(stop);
     }
     tell();
     return completed ? Ending::Closed : Ending::NotClosed;
