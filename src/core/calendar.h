@@ -18,6 +18,9 @@ double calcHrsDnh(Context& ctx, const PeriodKey& period);
 // The calendar's row for a date, when that is a holiday or another day off.
 std::optional<Dnt> verFestivo(Context& ctx, const QString& calendarClass, Date date);
 
+// The earliest period of the payroll after the one given, by year, month and period, whose time is open.
+std::optional<Cpr> nextOpenPeriod(db::Connection& db, const PeriodKey& given);
+
 // The latest closed ordinary period of the selected payroll that begins before a date.
 std::optional<Cpr> srcCprAnterior(Context& ctx, Date date);
 

@@ -1,5 +1,6 @@
 #include "schedules/schedule_generation.h"
 
+#include "core/calendar.h"
 #include "core/pace.h"
 #include "core/period_queue.h"
 #include "core/trace.h"
@@ -187,17 +188,10 @@ void queueNextOpenPeriod(Context& ctx, const QString& given) {
     const auto part = [&](int from, int width) { return given.mid(from, width); };
     const QString tipo = part(0, 2), clase = part(2, 2), ano = part(4, 4), mes = part(8, 2),
                   prd = part(10, 2);
-    const QString joined = "CPR.ANO " + ctx.db.dialect().concatenation() + " CPR.MES " +
-                           ctx.db.dialect().concatenation() + " CPR.PERIODO";
     // The earliest of the later open periods, not whichever the server happens to return first.
     const auto next = rewordingErrors(
         [&] {
-            return db::Select<Cpr>{ctx.db}
-                .where("CPR.TIPO_NOM = ? AND CPR.CLASE_NOM = ?", tipo, clase)
-                .where(db::Sql{joined + " > ?", ano + mes + prd})
-                .where("COALESCE(CPR.ESTADO_TUR, '') = ?", " ")
-                .orderBy("CPR.ANO, CPR.MES, CPR.PERIODO")
-                .first();
+            return core::nextOpenPeriod(ctx.db, {tipo, clase, ano, mes, prd});
         },
         [](const db::Error& error) {
             return Stop{error.text() + " CPR " + error.driverMessage + " " + error.statement,

@@ -1,3 +1,4 @@
+#include "core/calendar.h"
 #include "platform/values/picture.h"
 #include "suite/stand_ins.h"
 
@@ -63,7 +64,7 @@ public:
         const PeriodKey given = periodNamed(parameter);
         Response response = Response::Cancelled;
         attempt(ctx_.desktop, [&] {
-            const auto next = nextPeriod(given);
+            const auto next = core::nextOpenPeriod(ctx_.db, given);
             if (!next || !next->fch_ini_tur || !next->fch_fin_tur) {
                 ctx_.desktop.message("No hay un periodo siguiente con fechas de turnos para la nomina " +
                                          clip(given.tipo_nom) + " " + clip(given.clase_nom),
@@ -83,17 +84,6 @@ public:
     }
 
 private:
-    std::optional<Cpr> nextPeriod(const PeriodKey& given) {
-        const QString joined = "CPR.ANO " + ctx_.db.dialect().concatenation() + " CPR.MES " +
-                               ctx_.db.dialect().concatenation() + " CPR.PERIODO";
-        return db::Select<Cpr>{ctx_.db}
-            .where("CPR.TIPO_NOM = ? AND CPR.CLASE_NOM = ?", given.tipo_nom, given.clase_nom)
-            .where(db::Sql{joined + " > ?", given.ano + given.mes + given.periodo})
-            .where("COALESCE(CPR.ESTADO_TUR, '') = ''")
-            .orderBy("CPR.ANO, CPR.MES, CPR.PERIODO")
-            .first();
-    }
-
     // Each day of the range that has no shift record gets one for each of the employee's schedules by date
     // on it, or else for the employee's own schedule.
     void generate(const Cpr& period) {
