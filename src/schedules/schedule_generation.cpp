@@ -222,6 +222,8 @@ Outcome generateFromProgrammes(Context& ctx, ProgrammeDebug debug) {
     if (ctx.log.lines() != header) core::abreTraza(ctx);
     ctx.glo.treg = 0;
     ctx.glo.desprd.clear();
+    // So that the next opening of the window does not show the last employee of this run as under way.
+    ctx.glo.apenmb.clear();
     return outcome;
 }
 

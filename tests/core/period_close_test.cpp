@@ -1,5 +1,6 @@
 #include "core/period_close.h"
 #include "core/ui/period_close_window.h"
+#include "schedules/ui/generation_windows.h"
 #include "support/screen.h"
 #include "support/world.h"
 
@@ -13,8 +14,14 @@ constexpr auto periodColumns = "TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO";
 const PeriodKey march{"01", "PL", "2026", "03", "01"};
 
 // The parameter that a caller of CIERRETIEMPOS gives.
-QString named(const QString& location = "NORTE") {
-    return QString{"01  PL  20260301"} + location.leftJustified(20) + QString{21, u' '};
+QString named(const QString& location = "NORTE", const QString& period = "20260301") {
+    return "01  PL  " + period + location.leftJustified(20) + QString{21, u' '};
+}
+
+core::GenerationWindow schedulesWindow() {
+    return [](Context& context, const QString& period) {
+        return schedules::winGenPtuf(context, Request::None, period);
+    };
 }
 
 // E1 and E2 are in the payroll 01 PL, E3 in another; the first half of March has liquidation lines.
@@ -338,6 +345,57 @@ TEST_P(Close, TheProcessHostClosesWithoutAUser) {
     EXPECT_EQ(finished.status, 1);
     EXPECT_THAT(readLines(log),
                 Contains(Has("Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE")));
+}
+
+class SampleCompany : public World {};
+
+// As a clerk would: schedules by both generations, then a period closed through each window.
+TEST_F(SampleCompany, GeneratesSchedulesAndClosesThroughEachWindow) {
+    fillSample(24);
+    const auto schedulesIn = [&](const char* tipo, const char* from, const char* to) {
+        return ctx.db.number(
+            db::Sql{"SELECT COUNT(*) FROM PTHF JOIN EMP ON EMP.EMPLEADO = PTHF.EMPLEADO "
+                    "WHERE EMP.TIPO_NOM = ? AND PTHF.FCH_PRG >= ? AND PTHF.FCH_PRG <= ?",
+                    tipo, instant(from), instant(to)});
+    };
+    sql("DELETE FROM PTHF");
+
+    drive([&] { schedules::winGenPthf(ctx, Request::None); },
+          [&](Screen& window) {
+              window.type("?GLO:TIPO_NOM", "02");
+              window.type("?GLO:CLASE_NOM", "AD");
+              window.type("?GLO:MES", "03");
+              window.type("?GLO:PRD", "01");
+              window.type("?GLO:ANO", "2026");
+              window.click("?Button4");
+          });
+    EXPECT_GT(schedulesIn("02", "2026-03-01 00:00", "2026-03-15 00:00"), 0);
+
+    Response response{};
+    drive([&] { response = schedules::winGenPtuf(ctx, Request::None, "01PL20260202"); },
+          [&](Screen& window) { window.click("?Button3"); });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_GT(schedulesIn("01", "2026-03-01 00:00", "2026-03-15 00:00"), 0);
+
+    configure("Dvtsi:WingenPTUD", "S");
+    drive([&] { response = core::cierreTiempos(ctx, Request::None, named("NORTE", "20260202")); },
+          [&](Screen& window) { window.click("?Button5"); });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_EQ(rows<Cprt>("MES, PERIODO, CODIGO, ESTADO_TUR").filter("02, 02, "),
+              (Lines{"02, 02, NORTE, 1", "02, 02, SUR, "}));
+
+    configure("Dvtsi:WingenPTUD", "F");
+    drive([&] { response = core::cierreTiempTud(ctx, Request::None, "01PL20260201", schedulesWindow()); },
+          [&](Screen& window) {
+              window.type("?loc:mes", "02");
+              window.type("?loc:prd", "02");
+              window.click("?Button5", [&](Screen& generation) {
+                  EXPECT_EQ(generation.rows("?LIST1", 5), Lines{"01 | PL | 2026 | 03 | 01"});
+                  generation.click("?Button3");
+              });
+          });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_EQ(fetchPeriod(ctx.db, {"01", "PL", "2026", "02", "02"})->estado_tur, "1");
 }
 
 }  // namespace
