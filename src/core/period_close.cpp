@@ -7,8 +7,6 @@
 namespace qarv::core {
 namespace {
 
-constexpr auto processHost = "Kweb.exe";
-
 QString upperClipped(const QString& text) {
     return clip(text).toUpper();
 }
@@ -78,7 +76,7 @@ bool periodGiven(const PeriodKey& key) {
 }  // namespace
 
 bool unattendedHost(const Context& ctx) {
-    return sameCode(ctx.vrt.proceso_web, processHost);
+    return sameCode(ctx.vrt.proceso_web, processHostName);
 }
 
 bool CloseConfiguration::refreshes() const {
