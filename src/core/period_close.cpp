@@ -264,8 +264,11 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
         if (configuration_.refreshes()) actulizEstruc(tx.db(), range);
     };
     if (!onTimeCalendar()) {
+        struct ClosedMeanwhile {};
         try {
             db::Transaction tx{ctx_.db};
+            // Another user may have closed it while this one waited for the turn.
+            if (sameCode(readPeriod(ctx_, key).value_or(Cpr{}).estado_tur, "1")) throw ClosedMeanwhile{};
             const bool liquidated = cierraPtlq(tx);
             refresh(tx, cpr->timeDates());
             if (liquidated) setPeriodTimeState(ctx_.db, key, "1");
@@ -277,6 +280,8 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
         } catch (const db::Error& error) {
             failed(error);
             return Ending::NotClosed;
+        } catch (const ClosedMeanwhile&) {
+            return refuse("Calendario ya cerrado ", "Calendario ya cerrado ,Revise", Ending::NotClosed);
         }
     }
 

@@ -273,6 +273,18 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
     }
 }
 
+TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
+    db::Connection other{database.location()};
+    db::Transaction first{other};
+    other.execute("UPDATE CPR SET ESTADO_TUR = '1' WHERE MES = '03' AND PERIODO = '01'");
+    desktop.onWait = [&] { first.commit(); };
+
+    EXPECT_EQ(tiempos(), Ending::NotClosed);
+    EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario ya cerrado "});
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    EXPECT_EQ(employees(), unchanged);
+}
+
 TEST_P(Close, CierreTiempTudClosesFirstAndRefreshesLast) {
     EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::Closed);
     EXPECT_EQ(manuals(), (Lines{"5", "4", "3", "6", "3"}));
