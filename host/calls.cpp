@@ -83,6 +83,7 @@ const std::vector<Call>& calls() {
         // Reports of novelties and hours.
 
         // Period close.
+        {"CIERRETIEMPOS", "[PARÁMETRO]", process([](Args a) { QARV_CIERRETIEMPOS(a.text(0)); })},
     };
     return all;
 }

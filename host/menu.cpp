@@ -11,6 +11,8 @@ const std::vector<Menu>& menus() {
              {"E&ntradas de tiempos", QARV_BRWPHOR_PHCP},
              {"Horarios por &empleado", QARV_BRWPTH},
              {"Horarios por &fecha", QARV_BRWPTHF},
+             {"&Generar horarios por fecha", QARV_WINGENPTHF},
+             {"Generar horarios desde la &programación", [] { QARV_WINGEN_PTUF(""); }},
          }},
         {"&Marcaciones",
          {
@@ -37,7 +39,11 @@ const std::vector<Menu>& menus() {
              {"&Autorizar novedades", QARV_WINAUTORIZANVN, 4},
          }},
         {"Ca&sino", {}},
-        {"&Cierre", {}},
+        {"&Cierre",
+         {
+             {"&Cierre de tiempos", [] { QARV_CIERRETIEMPOS(""); }, 5},
+             {"Cierre de tiempos y &generación del siguiente periodo", [] { QARV_CIERRETIEMPTUD(""); }},
+         }},
     };
     return all;
 }

@@ -45,6 +45,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addSchedulesByDate(company);
     addCapturedMarks(company);
     addShiftRecords(company);
+    addRotations(company);
     addNovelties(company);
     addAuthorization(company);
 }

@@ -45,6 +45,7 @@ void addEmployees(Company& company);
 void addSchedulesByDate(Company& company);
 void addCapturedMarks(Company& company);
 void addShiftRecords(Company& company);
+void addRotations(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
 

@@ -143,6 +143,16 @@ QARV_API void QARV_WINLIQPTUD(void);
 
 /* ---- Period close -------------------------------------------------------------------------------- */
 
+/* Closes the time of a pay period. `parameter` is empty when a user opens the window; a caller names the
+ * payroll type (4), class (4), year (4), month (2), period (2) and location (20), and 21 characters more that
+ * go on to the rotation unread. Under the process host it runs without a window and writes its findings to
+ * the trace log. Completed when the period's time, or the location's time calendar, was closed. */
+QARV_API void QARV_CIERRETIEMPOS(const char* parameter);
+
+/* Closes the period first, has the next period generated, and opens it again when that was not done.
+ * `parameter` names the payroll type (2), class (2), year (4), month (2), period (2) and location (20). */
+QARV_API void QARV_CIERRETIEMPTUD(const char* parameter);
+
 /* ---- Schedules ----------------------------------------------------------------------------------- */
 
 /* The time entries and their concepts. A new concept belongs to the entry named in PHOR:ENTRADA. */
@@ -162,6 +172,15 @@ QARV_API void QARV_FRMPTHF(void);
 QARV_API void QARV_SLCNOM(void);
 
 /* ---- Generation of schedules --------------------------------------------------------------------- */
+
+/* Gives the employees of a payroll their default schedule on every day of a range, in place of their
+ * schedules by date there. The window stays open after each run. */
+QARV_API void QARV_WINGENPTHF(void);
+
+/* Expands the shift programmes of a payroll into schedules by date over the time range of a queued period.
+ * `period` names a payroll and a period (type 2, class 2, year 4, month 2, period 2); the window then queues
+ * the earliest open period after it. Completed when the user pressed "Generar" and the run succeeded. */
+QARV_API void QARV_WINGEN_PTUF(const char* period);
 
 /* ---- Import of clock marks ----------------------------------------------------------------------- */
 

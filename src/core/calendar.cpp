@@ -68,4 +68,15 @@ std::optional<Cpr> srcCprAnterior(Context& ctx, Date date) {
         .first();
 }
 
+std::optional<Cpr> nextOpenPeriod(db::Connection& db, const PeriodKey& given) {
+    const QString joined = "CPR.ANO " + db.dialect().concatenation() + " CPR.MES " +
+                           db.dialect().concatenation() + " CPR.PERIODO";
+    return db::Select<Cpr>{db}
+        .where("CPR.TIPO_NOM = ? AND CPR.CLASE_NOM = ?", given.tipo_nom, given.clase_nom)
+        .where(db::Sql{joined + " > ?", given.ano + given.mes + given.periodo})
+        .where("COALESCE(CPR.ESTADO_TUR, '') = ''")
+        .orderBy("CPR.ANO, CPR.MES, CPR.PERIODO")
+        .first();
+}
+
 }  // namespace qarv::core

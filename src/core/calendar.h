@@ -21,6 +21,8 @@ std::optional<Dnt> verFestivo(Context& ctx, const QString& calendarClass, Date d
 // The days of a calendar class from the first of January of the range's first year to its last day, in
 // order; of two rows of one date, the first entered.
 std::vector<Dnt> calendarDays(Context& ctx, const QString& calendarClass, DateRange range);
+// The earliest period of the payroll after the one given, by year, month and period, whose time is open.
+std::optional<Cpr> nextOpenPeriod(db::Connection& db, const PeriodKey& given);
 
 // The latest closed ordinary period of the selected payroll that begins before a date.
 std::optional<Cpr> srcCprAnterior(Context& ctx, Date date);

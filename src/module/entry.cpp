@@ -9,8 +9,6 @@
 namespace qarv::module {
 namespace {
 
-constexpr auto processHost = "Kweb.exe";
-
 struct Module : Process {
     Clock clock;
     std::mutex mutex;
@@ -44,7 +42,7 @@ Thread& thisThread() {
 }
 
 bool unattended() {
-    return sameCode(theModule().vrt.proceso_web, processHost);
+    return sameCode(theModule().vrt.proceso_web, processHostName);
 }
 
 Session& session() {
@@ -172,7 +170,7 @@ int32_t QARV_CONNECT(const char* database) {
 }
 
 void QARV_UNATTENDED(uint8_t answer_yes) {
-    theModule().vrt.proceso_web = processHost;
+    theModule().vrt.proceso_web = processHostName;
     theModule().answerYes = answer_yes;
 }
 

@@ -136,7 +136,13 @@ public:
 };
 
 // The generation of shifts.
-class Dvtsi : public Sibling {};
+class Dvtsi : public Sibling {
+public:
+    // Writes the programmed shift records of the period after the one that the parameter names. It takes the
+    // payroll type and class in 4 characters each (a period close's parameter of 57) or in 2 (one of 32),
+    // then the year, month and period. Completed only when it wrote them.
+    virtual Response winGenPtudTiempos(const QString& parameter) = 0;
+};
 
 // Jobs and work templates.
 class Dvcomun : public Sibling {

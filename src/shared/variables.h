@@ -101,6 +101,9 @@ struct Glo {
     static constexpr db::Keys keys{.table = "GLO"};
 };
 
+// The process host that runs the module without a user names itself so in VRT:PROCESO_WEB.
+inline constexpr auto processHostName = "Kweb.exe";
+
 struct Vrt {
     Text<30> usuario;
     Text<12> aplicacion = "QARV";

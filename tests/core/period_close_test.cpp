@@ -1,0 +1,414 @@
+#include "core/period_close.h"
+#include "core/ui/period_close_window.h"
+#include "schedules/ui/generation_windows.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using Ending = core::TiemposClose::Ending;
+using testing::Contains;
+
+constexpr auto periodColumns = "TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO";
+const PeriodKey march{"01", "PL", "2026", "03", "01"};
+
+// The parameter that a caller of CIERRETIEMPOS gives.
+QString named(const QString& location = "NORTE", const QString& period = "20260301") {
+    return "01  PL  " + period + location.leftJustified(20) + QString{21, u' '};
+}
+
+core::GenerationWindow schedulesWindow() {
+    return [](Context& context, const QString& period) {
+        return schedules::winGenPtuf(context, Request::None, period);
+    };
+}
+
+// E1 and E2 are in the payroll 01 PL, E3 in another; the first half of March has liquidation lines.
+class Close : public OnEachEngine {
+protected:
+    Close() {
+        add(Nom{"01", "PL", "Planta"}, Hor{"MA", "Mañana", at("08:00"), at("16:00")},
+            Hor{"NO", "Noche", at("22:00"), at("06:00")});
+        insert<Cpr>(QString{periodColumns} + ", F_INI, F_FIN, FCH_INI_TUR, FCH_FIN_TUR",
+                    {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15, 2026-03-01, 2026-03-15",
+                     "01, PL, 2026, 03, 02, 2026-03-16, 2026-03-31, 2026-03-16, 2026-03-17"});
+        insert<Cprt>(QString{periodColumns} + ", INDICE, CODIGO, FCH_INI_TUR, FCH_FIN_TUR",
+                     {"01, PL, 2026, 03, 01, UBICACION, NORTE, 2026-03-02, 2026-03-14",
+                      "01, PL, 2026, 03, 01, UBICACION, SUR, 2026-03-02, 2026-03-14"});
+        insert<Emp>("EMPLEADO, APELLIDO, TIPO_NOM, CLASE_NOM, HORARIO",
+                    {"E1, Peña, 01, PL, MA", "E2, Díaz, 01, PL, NO", "E3, Ríos, 02, AD, MA"});
+        insert<Ptud>(
+            "EMPLEADO, TIPO_NOM, CLASE_NOM, FCH_PRG, HORA_ENTRADA, ESTADO, MANUAL, UBICACION, CCOSTO, "
+            "HORARIO, LABOR",
+            {"E1, 01, PL, 2026-03-03, 2026-03-03 08:00, 1, 3, NORTE, CN1, MA, L1",
+             "E1, 01, PL, 2026-03-04, 2026-03-04 08:00, 0, 4, NORTE, CN2, NO, L2",
+             "E2, 01, PL, 2026-02-10, , 1, 3, SUR, CS, MA, ",
+             "E2, 02, AD, 2026-03-05, 2026-03-05 08:00, 1, 4, NORTE, CN3, MA, L3",
+             "E3, 01, PL, 2026-03-05, 2026-03-05 22:00, 1, 3, , , , "});
+        insert<Ptlq>(QString{periodColumns} + ", EMPLEADO, F_NOVEDAD, CCOSTO, TURNO, HORARIO",
+                     {"01, PL, 2026, 03, 01, E1, 2026-03-05, CC2, T2, NO",
+                      "01, PL, 2026, 03, 01, E1, 2026-03-03, CC1, T1, MA",
+                      "01, PL, 2026, 03, 01, E2, 2026-03-04, CC3, T3, MA",
+                      "01, PL, 2026, 03, 01, X9, 2026-03-04, CC9, T9, MA"});
+        configure("Qarv:CHGEstructura", "CCOSTO");
+        configure("Dvtsi:WingenPTUD", "N");
+    }
+
+    Ending tiempos(const QString& parameter = {}) {
+        core::TiemposClose close{ctx, parameter};
+        return close.run(parameter.isEmpty() ? march : close.input().key);
+    }
+
+    core::TiempTudClose::Ending tiempTud(core::GenerationWindow generation = {}) {
+        core::TiempTudClose close{ctx, "01PL20260301NORTE", std::move(generation)};
+        return close.run(march);
+    }
+
+    Lines manuals() { return rows<Ptud>("MANUAL", "CNSPTUD").mid(0, 5); }
+    QString periodState() { return rows<Cpr>("ESTADO_TUR").front(); }
+    Lines calendars() { return rows<Cprt>("CODIGO, ESTADO_TUR", "CNSCPRT"); }
+    Lines employees() { return rows<Emp>("EMPLEADO, CCOSTO, TURNO, HORARIO, UBICACION, LABOR"); }
+    Lines rotation() { return rows<Ptud>("EMPLEADO, FCH_PRG, HORARIO, TIPO_PGR", "CNSPTUD").mid(5); }
+
+    const Lines unchanged{"E1, , , MA, , ", "E2, , , NO, , ", "E3, , , MA, , "};
+    const Lines fromLines{"E1, CC2, T2, NO, , ", "E2, CC3, T3, MA, , ", "E3, , , MA, , "};
+};
+QARV_ON_EACH_ENGINE(Close);
+
+TEST_P(Close, CierreTiemposFollowsItsModeAndSettings) {
+    const struct {
+        const char* name;
+        const char* wingen;
+        const char* chg;
+        const char* change;
+        QString parameter;
+        Ending ending;
+        Lines manuals;
+        QString period;
+        Lines calendars;
+        Lines employees;
+        const char* finding;
+    } cases[]{
+        {"liquidated",
+         "N",
+         "CCOSTO",
+         nullptr,
+         {},
+         Ending::Closed,
+         {"5", "6", "3", "4", "5"},
+         "1",
+         {"NORTE, ", "SUR, "},
+         fromLines,
+         " Actualizo en Calendario de Procesos el ESTADO_TUR 1"},
+        {"not liquidated",
+         "n",
+         "ccosto  ",
+         "DELETE FROM PTLQ",
+         {},
+         Ending::NotClosed,
+         {"5", "6", "3", "4", "5"},
+         "",
+         {"NORTE, ", "SUR, "},
+         unchanged,
+         "No Actualizo Estructura Revise "},
+        {"neither check nor move",
+         "E",
+         "CCOSTO",
+         nullptr,
+         named(),
+         Ending::NotClosed,
+         {"3", "4", "3", "4", "3"},
+         "",
+         {"NORTE, ", "SUR, "},
+         fromLines,
+         " NO SE Actualizo EL Calendario de Procesos  "},
+        {"a longer setting refreshes nothing",
+         "N",
+         "CCOSTOS",
+         nullptr,
+         named(),
+         Ending::Closed,
+         {"5", "6", "3", "4", "5"},
+         "1",
+         {"NORTE, ", "SUR, "},
+         unchanged,
+         " DESPUES CIERRA_PTLQ Qarv:CHGEstructura CCOSTOS"},
+        {"already closed",
+         "N",
+         "CCOSTO",
+         "UPDATE CPR SET ESTADO_TUR = '1'",
+         {},
+         Ending::RefusedOnPeriod,
+         {"3", "4", "3", "4", "3"},
+         "1",
+         {"NORTE, ", "SUR, "},
+         unchanged,
+         nullptr},
+        {"rotation at a location",
+         "S",
+         "CCOSTO",
+         nullptr,
+         named(),
+         Ending::Closed,
+         {"3", "4", "3", "4", "3"},
+         "",
+         {"NORTE, 1", "SUR, "},
+         {"E1, CN2, NO, NO, , L2", "E2, CN3, MA, MA, , L3", "E3, , , MA, , "},
+         " Actualizo en Calendario de Tiempos CPRt:ESTADO_TUR 1"},
+        {"a user without a location",
+         "S",
+         "CCOSTO",
+         nullptr,
+         {},
+         Ending::RefusedOnPeriod,
+         {"3", "4", "3", "4", "3"},
+         "",
+         {"NORTE, ", "SUR, "},
+         unchanged,
+         "Calendario de tiempos No Ubicado Revise "},
+        {"a closed time calendar",
+         "S",
+         "CCOSTO",
+         "UPDATE CPRT SET ESTADO_TUR = '1'",
+         named("SUR"),
+         Ending::RefusedOnPeriod,
+         {"3", "4", "3", "4", "3"},
+         "",
+         {"NORTE, 1", "SUR, 1"},
+         unchanged,
+         "Calendario de tiempos Cerrado Revise"},
+    };
+    for (const auto& [name, wingen, chg, change, parameter, ending, manuals, period, calendars, employees,
+                      finding] : cases) {
+        SCOPED_TRACE(name);
+        configure("Dvtsi:WingenPTUD", wingen);
+        configure("Qarv:CHGEstructura", chg);
+        if (change) sql(change);
+        EXPECT_EQ(tiempos(parameter), ending);
+        EXPECT_EQ(this->manuals(), manuals);
+        EXPECT_EQ(periodState(), period);
+        EXPECT_EQ(this->calendars(), calendars);
+        EXPECT_EQ(this->employees(), employees);
+        if (finding) {
+            EXPECT_THAT(traceLines(), Contains(finding));
+        }
+        // Each case starts again from the fixture's rows.
+        sql("UPDATE PTUD SET MANUAL = '3' WHERE CNSPTUD IN (1, 3, 5)");
+        sql("UPDATE PTUD SET MANUAL = '4' WHERE CNSPTUD IN (2, 4)");
+        sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
+        sql("UPDATE CPR SET ESTADO_TUR = ''");
+        sql("UPDATE CPRT SET ESTADO_TUR = ''");
+        sql("UPDATE EMP SET CCOSTO = '', TURNO = '', LABOR = '', UBICACION = ''");
+        sql("UPDATE EMP SET HORARIO = 'NO' WHERE EMPLEADO = 'E2'");
+        sql("UPDATE EMP SET HORARIO = 'MA' WHERE EMPLEADO <> 'E2'");
+        if (change && QString{change}.contains("PTLQ"))
+            insert<Ptlq>(QString{periodColumns} + ", EMPLEADO, F_NOVEDAD, CCOSTO, TURNO, HORARIO",
+                         {"01, PL, 2026, 03, 01, E1, 2026-03-05, CC2, T2, NO",
+                          "01, PL, 2026, 03, 01, E2, 2026-03-04, CC3, T3, MA"});
+    }
+}
+
+TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
+    configure("Dvtsi:WingenPTUD", "S");
+    desktop.answers = {false};
+    EXPECT_EQ(tiempos(named()), Ending::NotClosed);
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, "}));
+    EXPECT_THAT(traceLines(), Contains("No hizo la rotacion de Turnos, Proceso cancelado en la Ventana  "
+                                       "Dvtsi:WingenPTUDtiempos "));
+
+    EXPECT_EQ(tiempos(named()), Ending::Closed);
+    EXPECT_EQ(rotation(), (Lines{"E1, 2026-03-16, NO, 1", "E1, 2026-03-17, NO, 1", "E2, 2026-03-16, MA, 1",
+                                 "E2, 2026-03-17, MA, 1"}));
+}
+
+TEST_P(Close, AFailedStatementLeavesThePeriodOpenAndItsWorkUndone) {
+    expectAllOrNothing([&] { return tiempos() == Ending::Closed ? Outcome::Done : Outcome::Failed; });
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(employees(), fromLines);
+
+    sql("UPDATE CPR SET ESTADO_TUR = ''");
+    sql("UPDATE EMP SET CCOSTO = ''");
+    configure("Dvtsi:WingenPTUD", "E");
+    expectAllOrNothing(
+        [&] { return tiempTud() == core::TiempTudClose::Ending::Closed ? Outcome::Done : Outcome::Failed; });
+    EXPECT_EQ(periodState(), "1");
+}
+
+// Around a generation window nothing can be all or nothing; but a period is never left closed while the
+// work after the window is undone.
+TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
+    configure("Dvtsi:WingenPTUD", "F");
+    const auto generation = [&](Context& context, const QString& period) {
+        EXPECT_EQ(period, "01PL20260301");
+        context.glo.setPeriod({"01", "PL", "2026", "03", "02"});
+        add(Pthf{0, "E1", "MA", instant("2026-03-16 00:00")});
+        return Response::Completed;
+    };
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        int seen = 0;
+        bool fired = false;
+        ctx.db.onStatement = [&](const QString& text) {
+            if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT" ||
+                text.startsWith("INSERT INTO PTHF"))
+                return;
+            if (++seen == failing) {
+                fired = true;
+                throw db::Error{db::Error::Kind::Failed, "injected fault"};
+            }
+        };
+        tiempTud(generation);
+        ctx.db.onStatement = {};
+        const bool refreshed = employees().front() == "E1, CC2, MA, MA, , ";
+        EXPECT_TRUE(periodState() != "1" || refreshed) << testing::PrintToString(employees());
+        if (!fired) {
+            EXPECT_EQ(periodState(), "1");
+            EXPECT_TRUE(refreshed);
+            break;
+        }
+        sql("UPDATE CPR SET ESTADO_TUR = ''");
+        sql("UPDATE EMP SET CCOSTO = '', TURNO = '', HORARIO = 'MA' WHERE EMPLEADO = 'E1'");
+        sql("DELETE FROM PTHF");
+    }
+}
+
+TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
+    db::Connection other{database.location()};
+    db::Transaction first{other};
+    other.execute("UPDATE CPR SET ESTADO_TUR = '1' WHERE MES = '03' AND PERIODO = '01'");
+    desktop.onWait = [&] { first.commit(); };
+
+    EXPECT_EQ(tiempos(), Ending::NotClosed);
+    EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario ya cerrado "});
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    EXPECT_EQ(employees(), unchanged);
+}
+
+TEST_P(Close, CierreTiempTudClosesFirstAndRefreshesLast) {
+    EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::Closed);
+    EXPECT_EQ(manuals(), (Lines{"5", "4", "3", "6", "3"}));
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(employees(), fromLines);
+
+    sql("DELETE FROM PTLQ");
+    EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::Closed);
+    EXPECT_EQ(desktop.captioned, (Lines{"Revise: No hay liquidacion para este Periodo ",
+                                        "!Atencion: No Actualizo Estructura "}));
+    EXPECT_EQ(periodState(), "1");
+
+    // A generation window that is not completed opens the period again; the refresh still runs.
+    configure("Dvtsi:WingenPTUD", "F");
+    EXPECT_EQ(tiempTud([](Context&, const QString&) { return Response::Cancelled; }),
+              core::TiempTudClose::Ending::NotClosed);
+    EXPECT_EQ(periodState(), "");
+
+    configure("Dvtsi:WingenPTUD", "S");
+    insert<Ptlq>(QString{periodColumns} + ", EMPLEADO, F_NOVEDAD, CCOSTO, TURNO, HORARIO",
+                 {"01, PL, 2026, 03, 01, E1, 2026-03-05, CC2, T2, NO"});
+    EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::Closed);
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(employees().front(), "E1, CN2, NO, NO, NORTE, ");
+    EXPECT_EQ(rotation().size(), 4);
+}
+
+TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
+    Response response{};
+    drive([&] { response = core::cierreTiempos(ctx, Request::None, {}); },
+          [&](Screen& window) {
+              window.click("?Button5");
+              EXPECT_EQ(desktop.captioned, Lines{"Revise: No Indico la Nómina"});
+              EXPECT_EQ(window.focused(), "?loc:tipo_nom");
+              window.type("?loc:tipo_nom", "01");
+              window.type("?loc:clase_nom", "PL");
+              window.type("?loc:mes", "03");
+              window.type("?loc:prd", "01");
+              window.type("?loc:ano", "2026");
+              window.click("?Button5");
+          });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(desktop.documents.size(), 1);
+
+    drive([&] { response = core::cierreTiempos(ctx, Request::None, named()); },
+          [&](Screen& window) {
+              EXPECT_FALSE(window.enabled("?loc:ano"));
+              EXPECT_EQ(window.text("?loc:tipo_nom"), "01");
+              window.click("?Button5");
+          });
+    EXPECT_EQ(response, Response::Cancelled);
+    EXPECT_THAT(desktop.captioned, Contains("Revise: Calendario ya cerrado "));
+}
+
+TEST_P(Close, TheProcessHostClosesWithoutAUser) {
+    const QString log = path("traza.txt");
+    Finished finished = call({"CIERRETIEMPOS", "", "--log", log});
+    EXPECT_EQ(finished.status, 1) << finished.err.toStdString();
+    EXPECT_THAT(readLines(log), Contains("NO INDICO LA Nómina Revise"));
+
+    finished = call({"CIERRETIEMPOS", named(), "--log", log});
+    EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
+    EXPECT_EQ(calendars(), (Lines{"NORTE, 1", "SUR, "}));
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    EXPECT_EQ(rotation().size(), 4);
+    EXPECT_THAT(readLines(log), Contains(" Actualizo en Calendario de Tiempos CPRt:ESTADO_TUR 1"));
+
+    finished = call({"CIERRETIEMPOS", named(), "--log", log});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_THAT(readLines(log),
+                Contains(Has("Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE")));
+}
+
+class SampleCompany : public World {};
+
+// As a clerk would: schedules by both generations, then a period closed through each window.
+TEST_F(SampleCompany, GeneratesSchedulesAndClosesThroughEachWindow) {
+    fillSample(24);
+    const auto schedulesIn = [&](const char* tipo, const char* from, const char* to) {
+        return ctx.db.number(
+            db::Sql{"SELECT COUNT(*) FROM PTHF JOIN EMP ON EMP.EMPLEADO = PTHF.EMPLEADO "
+                    "WHERE EMP.TIPO_NOM = ? AND PTHF.FCH_PRG >= ? AND PTHF.FCH_PRG <= ?",
+                    tipo, instant(from), instant(to)});
+    };
+    sql("DELETE FROM PTHF");
+
+    drive([&] { schedules::winGenPthf(ctx, Request::None); },
+          [&](Screen& window) {
+              window.type("?GLO:TIPO_NOM", "02");
+              window.type("?GLO:CLASE_NOM", "AD");
+              window.type("?GLO:MES", "03");
+              window.type("?GLO:PRD", "01");
+              window.type("?GLO:ANO", "2026");
+              window.click("?Button4");
+          });
+    EXPECT_GT(schedulesIn("02", "2026-03-01 00:00", "2026-03-15 00:00"), 0);
+
+    Response response{};
+    drive([&] { response = schedules::winGenPtuf(ctx, Request::None, "01PL20260202"); },
+          [&](Screen& window) { window.click("?Button3"); });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_GT(schedulesIn("01", "2026-03-01 00:00", "2026-03-15 00:00"), 0);
+
+    configure("Dvtsi:WingenPTUD", "S");
+    drive([&] { response = core::cierreTiempos(ctx, Request::None, named("NORTE", "20260202")); },
+          [&](Screen& window) { window.click("?Button5"); });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_EQ(rows<Cprt>("MES, PERIODO, CODIGO, ESTADO_TUR").filter("02, 02, "),
+              (Lines{"02, 02, NORTE, 1", "02, 02, SUR, "}));
+
+    configure("Dvtsi:WingenPTUD", "F");
+    drive([&] { response = core::cierreTiempTud(ctx, Request::None, "01PL20260201", schedulesWindow()); },
+          [&](Screen& window) {
+              window.type("?loc:mes", "02");
+              window.type("?loc:prd", "02");
+              window.click("?Button5", [&](Screen& generation) {
+                  EXPECT_EQ(generation.rows("?LIST1", 5), Lines{"01 | PL | 2026 | 03 | 01"});
+                  generation.click("?Button3");
+              });
+          });
+    EXPECT_EQ(response, Response::Completed);
+    EXPECT_EQ(fetchPeriod(ctx.db, {"01", "PL", "2026", "02", "02"})->estado_tur, "1");
+}
+
+}  // namespace
+}  // namespace qarv::test
