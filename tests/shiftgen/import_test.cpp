@@ -95,13 +95,20 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
         "OBSERVACIONES <> ''");
     const Lines first = shifts();
     const Lines linked = links();
-    const Lines kept = rows<Ptud>("CNSPTUD, CNSPTUR, MANUAL", "CNSPTUD");
+    const auto manual = [&] {
+        Lines found;
+        for (const QString& row : rows<Ptud>("CNSPTUD, CNSPTUR, MANUAL", "CNSPTUD"))
+            if (row.endsWith(", 3")) found += row;
+        return found;
+    };
+    const Lines kept = manual();
+    ASSERT_EQ(kept.size(), 1);
 
     configure("Qarv:BorraManuales", "N");
     expectAllOrNothing([&] { return run(); });
     EXPECT_EQ(shifts(), first);
     EXPECT_EQ(links(), linked);
-    EXPECT_THAT(rows<Ptud>("CNSPTUD, CNSPTUR, MANUAL", "CNSPTUD"), Contains(kept[1]));
+    EXPECT_EQ(manual(), kept);
     EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG").size(), 4);
 
     // Kept or written back, the manual row is the same row.
@@ -109,7 +116,7 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
     run();
     EXPECT_EQ(shifts(), first);
     EXPECT_EQ(links(), linked);
-    EXPECT_THAT(rows<Ptud>("CNSPTUD, CNSPTUR, MANUAL", "CNSPTUD"), Contains(kept[1]));
+    EXPECT_EQ(manual(), kept);
 }
 
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
@@ -158,6 +165,32 @@ TEST_P(Import, EachModeReadsItsLines) {
     // shift of its own, and the eight-hour pass closes both.
     EXPECT_EQ(imported("N", oneLine),
               twoPairs + Lines{"E1, 2026-03-04, 2026-03-04 06:00:59.990, 2026-03-04 14:00:59.990, 1"});
+}
+
+TEST_P(Import, ComparedCodesAssumeEightHoursAndTheWriterMarksDaysOffAndLongShifts) {
+    add(Dnt{.clase = "PL", .f_nohabil = day("2026-03-08"), .clase_dia = "D", .ind_fest = "D"});
+    configure("Qarv:TimerHrs", "12");
+    ctx.glo.bscEntSal = "C";
+    marks({"E1     20260308 0800 01", "E1     20260308 1700 02", "E1     20260309 2000 01",
+           "E1     20260312 0800 01", "E1     20260312 0800 02", "E2     20260310 0600 02",
+           "E2     20260311 0600 01", "E2     20260311 1900 02"});
+    run();
+    EXPECT_EQ(
+        rows<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO, TIPO_PGR, CLASE_DIA, "
+                   "OBSERVACIONES",
+                   "EMPLEADO, FCH_PRG"),
+        (Lines{"E1, 2026-03-08, 2026-03-08 08:00:59.990, 2026-03-08 17:00:59.990, 1, 2, D, ",
+               "E1, 2026-03-09, 2026-03-09 20:00:59.990, 2026-03-10 04:00:59.990, 1, 0, , 15 - ENTRO Y NO "
+               "SALIO Asume 8 horas",
+               "E1, 2026-03-12, 2026-03-12 08:00:59.990, 2026-03-12 08:00:59.990, 0, 0, , 19 - ENTRADA Y "
+               "SALIDA A LA MISMA HORA",
+               "E2, 2026-03-10, 2026-03-09 22:00:59.990, 2026-03-10 06:00:59.990, 1, 0, , 17 - NO ENTRO "
+               "PERO SALIO Asume 8 horas",
+               "E2, 2026-03-11, 2026-03-11 06:00:59.990, 2026-03-11 19:00:59.990, 0, 0, ,  21 - Se "
+               "excedieron las horas del Timer 12"}));
+    EXPECT_EQ(report(), (Lines{"000000000000001,E1,PeñaAna,09.03.2026,15 - ENTRO Y NO SALIO Asume 8 hor,",
+                               "000000000000001,E1,PeñaAna,12.03.2026,,",
+                               "000000000000002,E2,DíazLuis,10.03.2026,17 - NO ENTRO PERO SALIO Asume 8,"}));
 }
 
 // The window, as a clerk uses it: payroll, period, policy, and "Si" to replace what the range holds.
