@@ -17,11 +17,12 @@ struct Worked {
     Instant entrada, salida;
 };
 
-Plx field(const char* politica, int cns, const char* campo, const char* descripcion, int from, int16_t length,
-          const char* code = "") {
+// The name is the one that a clerk reads in the policy selector, eight characters at most.
+Plx field(const char* politica, int cns, const char* name, const char* campo, const char* descripcion,
+          int from, int16_t length, const char* code = "") {
     return {.politica = politica,
             .cns = cns,
-            .nom_campo = campo,
+            .nom_campo = name,
             .descripcion = descripcion,
             .campo_rel = campo,
             .pos_i = from,
@@ -49,8 +50,8 @@ std::vector<Worked> shiftsOf(const Company& company) {
             const Instant entrada = start - int64_t{scatter(number, date.number(), 15)} * ticksPerMinute;
             Instant salida =
                 start + 8 * ticksPerHour + int64_t{scatter(number, date.number() + 1, 20)} * ticksPerMinute;
-            // About one exit in forty is forgotten.
-            if (scatter(number, date.number() + 2, 40) == 0) salida = {};
+            // About one exit in a hundred is forgotten.
+            if (scatter(number, date.number() + 2, 100) == 0) salida = {};
             worked.push_back({emp.empleado, entrada, salida});
         }
     }
@@ -99,33 +100,33 @@ void addImportPolicies(Company& company) {
     const QString marks = company.folder + "/marcas-" + period + ".txt";
     writeFile(marks, clockFile(worked));
     tx.add(Plt{.politica = "RELOJ",
-               .descripcion = "Reloj de la planta, una marcación por línea",
+               .descripcion = "Reloj de la planta",
                .pthdoc = marks,
                .primario = "PTUD",
                .retirados = "S",
                .tipo = "Importacion"});
-    for (const Plx& plx : {field("RELOJ", 1, "EMPLEADO", "Carné %T%", 1, 10),
-                           field("RELOJ", 2, "FCH_PRG_DATE", "AAAAMMDD", 12, 8),
-                           field("RELOJ", 3, "FCH_PRG_TIME", "HHMM", 21, 4),
-                           field("RELOJ", 4, "ENTRADA", "Código de %Entrada%", 26, 2, "01"),
-                           field("RELOJ", 5, "SALIDA", "Código de %Salida%", 26, 2, "02")})
+    for (const Plx& plx : {field("RELOJ", 1, "CARNE", "EMPLEADO", "Carné %T%", 1, 10),
+                           field("RELOJ", 2, "FECHA", "FCH_PRG_DATE", "AAAAMMDD", 12, 8),
+                           field("RELOJ", 3, "HORA", "FCH_PRG_TIME", "HHMM", 21, 4),
+                           field("RELOJ", 4, "ENTRADA", "ENTRADA", "Código de %Entrada%", 26, 2, "01"),
+                           field("RELOJ", 5, "SALIDA", "SALIDA", "Código de %Salida%", 26, 2, "02")})
         tx.add(plx);
 
     const QString shifts = company.folder + "/turnos-" + period + ".txt";
     writeFile(shifts, shiftFile(worked));
     tx.add(Plt{.politica = "TURNOS",
-               .descripcion = "Turnos de la planta, entrada y salida en una línea",
+               .descripcion = "Turnos del reloj, uno a línea",
                .pthdoc = shifts,
                .primario = "PTUD",
                .retirados = "S",
                .tipo = "Importacion"});
-    for (const Plx& plx : {field("TURNOS", 1, "EMPLEADO", "Código", 1, 10),
-                           field("TURNOS", 2, "HORA_ENTRADA_DATE", "AAAAMMDD", 12, 8),
-                           field("TURNOS", 3, "HORA_ENTRADA_TIME", "HHMM", 21, 4),
-                           field("TURNOS", 4, "HORA_SALIDA_DATE", "AAAAMMDD", 26, 8),
-                           field("TURNOS", 5, "HORA_SALIDA_TIME", "HHMM", 35, 4),
-                           field("TURNOS", 6, "FCH_PRG_DATE", "AAAAMMDD", 12, 8),
-                           field("TURNOS", 7, "FCH_PRG_TIME", "HHMM", 21, 4)})
+    for (const Plx& plx : {field("TURNOS", 1, "EMPLEADO", "EMPLEADO", "Código", 1, 10),
+                           field("TURNOS", 2, "F_ENTRA", "HORA_ENTRADA_DATE", "AAAAMMDD", 12, 8),
+                           field("TURNOS", 3, "H_ENTRA", "HORA_ENTRADA_TIME", "HHMM", 21, 4),
+                           field("TURNOS", 4, "F_SALE", "HORA_SALIDA_DATE", "AAAAMMDD", 26, 8),
+                           field("TURNOS", 5, "H_SALE", "HORA_SALIDA_TIME", "HHMM", 35, 4),
+                           field("TURNOS", 6, "FECHA", "FCH_PRG_DATE", "AAAAMMDD", 12, 8),
+                           field("TURNOS", 7, "HORA", "FCH_PRG_TIME", "HHMM", 21, 4)})
         tx.add(plx);
 }
 
