@@ -48,6 +48,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addRotations(company);
     addNovelties(company);
     addAuthorization(company);
+    addImportPolicies(company);
 }
 
 const Cpr& Company::periodOf(const Emp& emp, Date date) const {

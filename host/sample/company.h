@@ -48,5 +48,6 @@ void addShiftRecords(Company& company);
 void addRotations(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
+void addImportPolicies(Company& company);
 
 }  // namespace qarv::sample

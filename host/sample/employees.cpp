@@ -86,6 +86,8 @@ Emp employeeRow(const Company& company, int number) {
     emp.estado = number % 47 == 0 ? "R" : "";
     emp.cdgcia = "01";
     emp.turno = emp.horario = company.schedules.at(office ? 3 : (number - 1) % 3).horario;
+    // So that an import that compares entry and exit codes lets their shifts cross midnight.
+    emp.var_tra_10 = emp.horario == u"NO" ? 1 : 0;
     emp.ccosto = unit.ccosto;
     emp.area = unit.area;
     emp.dpto = unit.dpto;

@@ -1,0 +1,293 @@
+// The import run on a real database: a mark file or the clock's table becomes shift records, in the place
+// of the earlier ones, all at once or not at all.
+#include "shiftgen/clock_table.h"
+#include "shiftgen/import_engine.h"
+#include "shiftgen/ui/import_window.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using namespace shiftgen;
+using testing::Contains;
+
+constexpr auto shiftColumns = "EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO, OBSERVACIONES";
+
+// A fortnight of March 2026. The file gives the employee in 1-6, the date in 8-15, the time in 17-20 and
+// 01 for an entry or 02 for an exit in 22-23.
+class Import : public OnEachEngine {
+protected:
+    Import() {
+        insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, HORARIO, CCOSTO, ESTADO",
+                    {"E1, Peña, Ana, 01, PL, D, C1, ", "E2, Díaz, Luis, 01, PL, D, C2, ",
+                     "R1, Ríos, Eva, 01, PL, D, C1, R"});
+        add(Hor{.horario = "D"});
+        add(Plt{.politica = "RELOJ",
+                .descripcion = "Reloj de la planta",
+                .pthdoc = path("marcas.txt"),
+                .primario = "PTUD",
+                .retirados = "S",
+                .tipo = "Importacion"});
+        insert<Plx>("POLITICA, CNS, DESCRIPCION, CAMPO_REL, POS_I, LONGITUD, VAL_DEF, VAL_A",
+                    {"RELOJ, 1, %T%, EMPLEADO, 1, 6, , ", "RELOJ, 2, AAAAMMDD, FCH_PRG_DATE, 8, 8, , ",
+                     "RELOJ, 3, , FCH_PRG_TIME, 17, 4, , ", "RELOJ, 4, %Entrada%, ES, 22, 2, S, 01",
+                     "RELOJ, 5, %Salida%, ES, 22, 2, S, 02"});
+        desktop.hasUser = false;
+        ctx.vrt.destino = "Archivo";
+        ctx.glo.bscEntSal = "V";
+        ctx.glo.input = path("marcas.txt");
+        marks({"E1     20260302 0800 01", "E1     20260302 1700 02", "E1     20260303 0800 01",
+               "E2     20260315 2200 01", "E2     20260316 0600 02", "E2     20260316 2200 01",
+               "R1     20260302 0800 01", "X9     20260302 0800 01", "", "E1     20260230 0800 01",
+               "E1     20260304 0800 03"});
+    }
+
+    void marks(const Lines& lines) { writeText("marcas.txt", (lines.join("\r\n") + "\r\n").toUtf8()); }
+
+    shiftgen::Import import(bool replaces = true) {
+        const DateRange range{day("2026-03-01"), day("2026-03-15")};
+        return {.range = range,
+                .policy = *db::fetch<Plt>(ctx.db, "RELOJ"),
+                .replaces = replaces ? std::optional{earlierImport(range, std::nullopt)} : std::nullopt};
+    }
+
+    Outcome run(bool replaces = true) { return srcImpPtud(ctx, import(replaces)); }
+    Lines shifts() { return rows<Ptud>(shiftColumns, "EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, CNSPTUD"); }
+    Lines report() { return readLines(path("informe.ozt")); }
+    // Each shift record with the day of its programming record.
+    Lines links() {
+        Lines linked;
+        for (auto row =
+                 ctx.db.query(db::Sql{"SELECT PTUD.EMPLEADO, PTUR.FCH_PRG FROM PTUD JOIN PTUR ON "
+                                      "PTUR.CNSPTUR = PTUD.CNSPTUR ORDER BY PTUD.EMPLEADO, PTUD.FCH_PRG"});
+             row.next();)
+            linked += row.text(0) + " " + iso(row.date(1));
+        return linked;
+    }
+};
+QARV_ON_EACH_ENGINE(Import);
+
+TEST_P(Import, TheMarksOfAFileBecomeShiftRecordsAndWhatIsWrongIsReported) {
+    expectAllOrNothing([&] { return run(); });
+
+    EXPECT_EQ(shifts(), (Lines{"E1, 2026-03-02, 2026-03-02 08:00:59.990, 2026-03-02 17:00:59.990, 1, ",
+                               "E1, 2026-03-03, 2026-03-03 08:00:59.990, , 0, 15 - ENTRO Y NO SALIO",
+                               "E2, 2026-03-15, 2026-03-15 22:00:59.990, 2026-03-16 06:00:59.990, 1, ",
+                               "E2, 2026-03-16, 2026-03-16 22:00:59.990, , 0, 15 - ENTRO Y NO SALIO"}));
+    EXPECT_EQ(links(), (Lines{"E1 2026-03-02", "E1 2026-03-03", "E2 2026-03-15", "E2 2026-03-16"}));
+    EXPECT_EQ(rows<Ptud>("CCOSTO, TIPO_NOM, HORARIO, OBSERVACIONES2").front(),
+              "C1, 01, D, " + path("marcas.txt"));
+    // The impossible date of line 10 gives no mark; the bad code of line 11 is only traced.
+    const QString file = path("marcas.txt");
+    EXPECT_EQ(report(), (Lines{"000000000000010, Revise Nro de Regis,00000010,,No Conformado,",
+                               "000000000000001,E1,PeñaAna,03.03.2026,15 - ENTRO Y NO SALIO,",
+                               "000000000000002,E2,DíazLuis,16.03.2026,15 - ENTRO Y NO SALIO,",
+                               "000000000000003,R1," + file + ",02.03.2026,Empleado Retirado,",
+                               "000000000000004,X9," + file + ",02.03.2026,Empleado Inexistente,"}));
+    EXPECT_THAT(traceLines(), testing::Contains(Has(" Revise Informe # de inconsistencia 5")));
+}
+
+TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) {
+    run();
+    // A clerk's correction, to which a real mark points.
+    sql("UPDATE PTUD SET MANUAL = '3', HORA_SALIDA_LQ = HORA_ENTRADA_LQ WHERE EMPLEADO = 'E1' AND "
+        "OBSERVACIONES <> ''");
+    const Lines first = shifts();
+    const Lines linked = links();
+    const auto manual = [&] {
+        Lines found;
+        for (const QString& row : rows<Ptud>("CNSPTUD, CNSPTUR, MANUAL", "CNSPTUD"))
+            if (row.endsWith(", 3")) found += row;
+        return found;
+    };
+    const Lines kept = manual();
+    ASSERT_EQ(kept.size(), 1);
+
+    configure("Qarv:BorraManuales", "N");
+    expectAllOrNothing([&] { return run(); });
+    EXPECT_EQ(shifts(), first);
+    EXPECT_EQ(links(), linked);
+    EXPECT_EQ(manual(), kept);
+    EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG").size(), 4);
+
+    // Kept or written back, the manual row is the same row.
+    configure("Qarv:BorraManuales", "S");
+    run();
+    EXPECT_EQ(shifts(), first);
+    EXPECT_EQ(links(), linked);
+    EXPECT_EQ(manual(), kept);
+}
+
+TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
+    run();
+    const Lines before = shifts() + links();
+
+    marks({"X9     20260302 0800 01", "X9     20260302 1700 02"});
+    EXPECT_EQ(run(), Outcome::Done);
+    EXPECT_EQ(report(),
+              Lines{"000000000000001,X9," + path("marcas.txt") + ",02.03.2026,Empleado Inexistente,"});
+
+    sql("DELETE FROM PLX");
+    EXPECT_EQ(run(), Outcome::Failed);
+    EXPECT_THAT(desktop.captioned,
+                Contains("Revise su definicion: Politica No tiene Campos para importar RELOJ"));
+
+    ctx.glo.input = path("otro.txt");
+    EXPECT_EQ(run(), Outcome::Failed);
+    EXPECT_THAT(desktop.captioned, Contains(Has("Iniciando Archivo no encontrado ")));
+    EXPECT_EQ(shifts() + links(), before);
+}
+
+TEST_P(Import, EachModeReadsItsLines) {
+    const auto imported = [&](const char* mode, const Lines& lines, const Lines& settings = {}) {
+        for (int i = 0; i + 1 < settings.size(); i += 2) configure(settings[i], settings[i + 1]);
+        ctx.glo.bscEntSal = mode;
+        marks(lines);
+        run();
+        return rows<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO",
+                          "EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, CNSPTUD");
+    };
+    EXPECT_EQ(imported("S", {"E1     20260302 2200 01", "E1     20260302 0600 02"}),
+              Lines{"E1, 2026-03-02, 2026-03-02 22:00:59.990, 2026-03-02 06:00:59.990, 0"});
+    EXPECT_EQ(report(), Lines{"000000000000001,E1,PeñaAna,02.03.2026,16 - ENTRO Y SALIO EL MISMO DIA P,"});
+
+    // Without code rows in the policy, and with the exit beside the entry.
+    sql("DELETE FROM PLX WHERE CNS > 3");
+    insert<Plx>("POLITICA, CNS, CAMPO_REL, POS_I, LONGITUD",
+                {"RELOJ, 4, HORA_ENTRADA_DATE, 8, 8", "RELOJ, 5, HORA_ENTRADA_TIME, 17, 4",
+                 "RELOJ, 6, HORA_SALIDA_DATE, 22, 8", "RELOJ, 7, HORA_SALIDA_TIME, 31, 4"});
+    const Lines oneLine{"E1     20260302 0800 20260302 1700", "E1     20260303 2200 20260304 0600"};
+    const Lines twoPairs{"E1, 2026-03-02, 2026-03-02 08:00:59.990, 2026-03-02 17:00:59.990, 1",
+                         "E1, 2026-03-03, 2026-03-03 22:00:59.990, 2026-03-04 06:00:59.990, 1"};
+    EXPECT_EQ(imported("D", oneLine, {"Qarv:UnaLinea", "1"}), twoPairs);
+    // The lines give two marks each; 06:00 stands where an exit is due, after the small hours, so it opens a
+    // shift of its own, and the eight-hour pass closes both.
+    EXPECT_EQ(imported("N", oneLine),
+              twoPairs + Lines{"E1, 2026-03-04, 2026-03-04 06:00:59.990, 2026-03-04 14:00:59.990, 1"});
+}
+
+TEST_P(Import, ComparedCodesAssumeEightHoursAndTheWriterMarksDaysOffAndLongShifts) {
+    add(Dnt{.clase = "PL", .f_nohabil = day("2026-03-08"), .clase_dia = "D", .ind_fest = "D"});
+    configure("Qarv:TimerHrs", "12");
+    ctx.glo.bscEntSal = "C";
+    marks({"E1     20260308 0800 01", "E1     20260308 1700 02", "E1     20260309 2000 01",
+           "E1     20260312 0800 01", "E1     20260312 0800 02", "E2     20260310 0600 02",
+           "E2     20260311 0600 01", "E2     20260311 1900 02"});
+    run();
+    EXPECT_EQ(
+        rows<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO, TIPO_PGR, CLASE_DIA, "
+                   "OBSERVACIONES",
+                   "EMPLEADO, FCH_PRG"),
+        (Lines{"E1, 2026-03-08, 2026-03-08 08:00:59.990, 2026-03-08 17:00:59.990, 1, 2, D, ",
+               "E1, 2026-03-09, 2026-03-09 20:00:59.990, 2026-03-10 04:00:59.990, 1, 0, , 15 - ENTRO Y NO "
+               "SALIO Asume 8 horas",
+               "E1, 2026-03-12, 2026-03-12 08:00:59.990, 2026-03-12 08:00:59.990, 0, 0, , 19 - ENTRADA Y "
+               "SALIDA A LA MISMA HORA",
+               "E2, 2026-03-10, 2026-03-09 22:00:59.990, 2026-03-10 06:00:59.990, 1, 0, , 17 - NO ENTRO "
+               "PERO SALIO Asume 8 horas",
+               "E2, 2026-03-11, 2026-03-11 06:00:59.990, 2026-03-11 19:00:59.990, 0, 0, ,  21 - Se "
+               "excedieron las horas del Timer 12"}));
+    EXPECT_EQ(report(), (Lines{"000000000000001,E1,PeñaAna,09.03.2026,15 - ENTRO Y NO SALIO Asume 8 hor,",
+                               "000000000000001,E1,PeñaAna,12.03.2026,,",
+                               "000000000000002,E2,DíazLuis,10.03.2026,17 - NO ENTRO PERO SALIO Asume 8,"}));
+}
+
+// The window, as a clerk uses it: payroll, period, policy, and "Si" to replace what the range holds.
+TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    desktop.hasUser = true;
+    ctx.glo.input.clear();
+    const auto importThroughTheWindow = [&] {
+        drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
+              [&](Screen& window) {
+                  EXPECT_EQ(window.title(), "Confirmar Proceso de Importación del PLano de Tiempos");
+                  window.type("?GLO:TIPO_NOM", "01");
+                  window.type("?GLO:CLASE_NOM", "pl");
+                  window.type("?GLO:ANO", "2026");
+                  window.type("?GLO:MES", "03");
+                  window.type("?GLO:PRD", "01");
+                  EXPECT_EQ(window.text("?LOC:CPRDESDE") + " " + window.text("?LOC:CPRHASTA"),
+                            "01.03.2026 15.03.2026");
+                  window.type("?LOC:POLITICA", "RELOJ");
+                  EXPECT_EQ(window.text("?GLO:INPUT"), path("marcas.txt"));
+                  EXPECT_EQ(window.text("?PLT:DESCRIPCION"), "Reloj de la planta");
+                  window.choose("?GLO:BORRA", "Si");
+                  window.click("?OkButton", pressOk);
+                  EXPECT_FALSE(window.isOpen());
+              });
+    };
+
+    importThroughTheWindow();
+    const Lines first = shifts();
+    EXPECT_EQ(first.size(), 4);
+    EXPECT_THAT(desktop.printed, Contains(Has("X9 | ")));
+    EXPECT_THAT(desktop.printed, Contains(Has("Empleado Inexistente")));
+    ASSERT_EQ(desktop.documents.size(), 1);
+    EXPECT_THAT(
+        readLines(desktop.documents[0]),
+        testing::IsSupersetOf({Has("Para la Importacion de Tiempos Politica RELOJ - Reloj de la planta "),
+                               Has(" Revise Informe # de inconsistencia 5")}));
+
+    importThroughTheWindow();
+    EXPECT_EQ(shifts(), first);
+    EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG").size(), 4);
+    EXPECT_THAT(desktop.questions, IsEmpty());
+}
+
+class ClockTableImport : public Import {
+protected:
+    ClockTableImport() {
+        db::Connection clock{clockFile, db::Access::Create};
+        db::Transaction tx{clock};
+        for (const QString& statement : clock.dialect().createTable(db::tableOf<T07aaa>()))
+            clock.execute(db::Sql{statement});
+        for (const auto& [employee, moment, direction] : {std::tuple{1.0, "2026-03-02 08:00", 1},
+                                                          {1.0, "2026-03-02 17:00", 2},
+                                                          {2.0, "2026-03-02 09:00", 3},
+                                                          {2.0, "2026-03-16 00:00", 1},
+                                                          {2.0, "2026-02-28 08:00", 1}})
+            tx.add(T07aaa{
+                .f0 = employee, .f1 = instant(moment), .f2 = static_cast<int16_t>(direction), .f4 = "B01"});
+        tx.commit();
+        insert<Emp>("EMPLEADO, APELLIDO, TIPO_NOM, CLASE_NOM, HORARIO",
+                    {"1, Uno, 01, PL, D", "2, Dos, 01, PL, D"});
+        ctx.glo.impNativa = 1;
+        ctx.glo.ownerT07 = clockFile;
+    }
+
+    const QString clockFile = path("reloj.db");
+};
+QARV_ON_EACH_ENGINE(ClockTableImport);
+
+TEST_P(ClockTableImport, ReadsTheClocksOwnDatabaseAndNeverWritesIt) {
+    const DateRange range{day("2026-03-01"), day("2026-03-15")};
+    ctx.glo.filtroT07 = clockFilter(range, Picture{"@D12"}, {});
+    shiftgen::Import import{.range = range, .clockRows = 5, .replaces = earlierImport(range, std::nullopt)};
+    const QByteArray before = [&] {
+        QFile file{clockFile};
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+
+    expectAllOrNothing([&] { return srcImpPtud(ctx, import); });
+
+    EXPECT_EQ(
+        rows<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO, SUC_CIA, OBSERVACIONES"),
+        (Lines{"1, 2026-03-02, 2026-03-02 08:00, 2026-03-02 17:00, 1, B01, ",
+               "2, 2026-03-02, 2026-03-02 09:00, 2026-03-02, 0, B01, 18 -  Este Registro t00aaa no contiene "
+               "Codigo de entrada ni salida valida"}));
+    EXPECT_THAT(traceLines(), Contains(Has(" Para el empleado 2 QPTUD:FCH_PRG_DATE 20260302")));
+    QFile file{clockFile};
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.readAll(), before);
+
+    ctx.glo.ownerT07 = path("ninguno.db");
+    EXPECT_EQ(srcImpPtud(ctx, import), Outcome::Failed);
+    EXPECT_THAT(desktop.captioned, Contains("Atencion: TABLA DE Importacion nativa T07, no existe"));
+}
+
+}  // namespace
+}  // namespace qarv::test
