@@ -14,7 +14,6 @@ namespace {
 
 using shiftgen::Finding;
 
-inline const Setting planoFijo{"Qarv:PlanoFijo", "Carga plano fijo para importar Tiempos", "S"};
 inline const Setting tpEmpleado{"Qarv:TpEmpleado", "Tipo de empleado en plano"};
 
 struct ReadMark {

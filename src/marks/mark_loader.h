@@ -7,6 +7,9 @@
 
 namespace qarv::marks {
 
+// "S": a mark file has the fixed layout; otherwise it is read through an import policy.
+inline const Setting planoFijo{"Qarv:PlanoFijo", "Carga plano fijo para importar Tiempos", "S"};
+
 struct MarkLoad {
     // Only for the trace; marks are loaded whatever their date.
     DateRange range;

@@ -7,8 +7,6 @@
 namespace qarv::marks {
 namespace {
 
-inline const Setting planoFijo{"Qarv:PlanoFijo", "Carga plano fijo para importar Tiempos", "S"};
-
 class MarkLoadWindow : public shiftgen::RunWindow {
 public:
     MarkLoadWindow(Context& context, Request request)
