@@ -220,6 +220,11 @@ TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
     EXPECT_EQ(tiempos(named()), Ending::Closed);
     EXPECT_EQ(rotation(), (Lines{"E1, 2026-03-16, NO, 1", "E1, 2026-03-17, NO, 1", "E2, 2026-03-16, MA, 1",
                                  "E2, 2026-03-17, MA, 1"}));
+    // Days that have a shift record are passed over.
+    sql("DELETE FROM PTUD WHERE CNSPTUD = 6");
+    EXPECT_EQ(ctx.dvtsi.winGenPtudTiempos(named()), Response::Completed);
+    EXPECT_EQ(rotation(), (Lines{"E1, 2026-03-17, NO, 1", "E2, 2026-03-16, MA, 1", "E2, 2026-03-17, MA, 1",
+                                 "E1, 2026-03-16, NO, 1"}));
 }
 
 TEST_P(Close, AFailedStatementLeavesThePeriodOpenAndItsWorkUndone) {

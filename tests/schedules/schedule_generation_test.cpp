@@ -114,8 +114,12 @@ TEST_P(ScheduleGeneration, APeriodWithoutTimeDatesOrRowsIsReported) {
 
 TEST_P(ScheduleGeneration, TheProgrammeWindowAnswersCompletedOnlyAfterItsRun) {
     Response response{};
+    configure("Qarv:DebugCierreE", "E1");
     drive([&] { response = schedules::winGenPtuf(ctx, Request::None, "01PL20260202"); },
           [&](Screen& window) {
+              window.choose("?Sheet", "Variables");
+              EXPECT_EQ(window.text("?LOC:DEBUGEMP"), "E1");
+              window.choose("?Sheet", "Periodos");
               EXPECT_EQ(window.rows("?LIST1"), Lines{"01 | PL | 2026 | 03 | 01 | 0 | Marzo"});
               EXPECT_FALSE(window.visible("?Button2"));
               window.click("?Button4");
