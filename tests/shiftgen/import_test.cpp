@@ -3,6 +3,7 @@
 #include "shiftgen/clock_table.h"
 #include "shiftgen/import_engine.h"
 #include "shiftgen/ui/import_window.h"
+#include "shiftgen/ui/policy_selector.h"
 #include "support/screen.h"
 #include "support/world.h"
 
@@ -235,6 +236,35 @@ TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
     EXPECT_EQ(shifts(), first);
     EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG").size(), 4);
     EXPECT_THAT(desktop.questions, IsEmpty());
+}
+
+TEST_P(Import, TheSelectorOffersThePoliciesOfAKindWithTheirFields) {
+    add(Plt{.politica = "CASINO", .primario = "NVN", .tipo = "Importacion"},
+        Plt{.politica = "PLANTI", .primario = "PTUD", .tipo = "Plantilla"},
+        Plt{.politica = "VACIA", .primario = "ptud ", .tipo = "IMPORTACION"});
+    const auto choose = [&](const Script& script) {
+        std::optional<Plt> chosen;
+        drive([&] { chosen = slcPlt(ctx, Request::Select, "ptud", {}); }, script);
+        return chosen ? QString{chosen->politica} : QString{};
+    };
+    desktop.hasUser = true;
+    EXPECT_EQ(choose([](Screen& selector) {
+                  EXPECT_EQ(selector.title(), "Seleccion del Proceso de Importacion");
+                  EXPECT_EQ(selector.rows("?List", 1), (Lines{"RELOJ", "VACIA"}));
+                  EXPECT_EQ(selector.rows("?List:2", 2).size(), 5);
+                  EXPECT_TRUE(selector.visible("?Insert"));
+                  selector.clickRow("?List", 1);
+                  EXPECT_THAT(selector.rows("?List:2"), IsEmpty());
+                  selector.click("?Select");
+              }),
+              "VACIA");
+
+    allow("Qarv:SlcPLT", "CDV");
+    EXPECT_EQ(choose([](Screen& selector) {
+                  EXPECT_FALSE(selector.visible("?Insert"));
+                  selector.click("?Close");
+              }),
+              "");
 }
 
 class ClockTableImport : public Import {

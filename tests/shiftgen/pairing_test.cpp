@@ -181,6 +181,8 @@ TEST(Pairing, AlternationWithoutCodesAndTheEightHourPass) {
         {"two pairs in a day", "N", "", "- 2 08:00, - 2 12:00, - 2 14:00, - 2 18:00",
          "2 08:00 - 2 12:00, 2 14:00 - 2 18:00"},
         {"factor 1.5", "N", "factor 1.5", "- 2 20:00", "2 20:00 - 3 08:00 Asume 8 horas"},
+        {"a night worker's entry after a day off stands for an exit", "N", "noches",
+         "- 2 08:00, - 2 16:00, - 4 22:00", "2 08:00 - 2 16:00, 4 22:00 - 4 22:00"},
         {"of the day after, only the last night's exit", "N", "",
          "- 15 08:00, - 15 16:00, - 15 22:00, - 16 03:00, - 16 08:00, - 16 17:00",
          "15 08:00 - 15 16:00, 15 22:00 - 16 03:00"},
@@ -223,6 +225,23 @@ TEST(Pairing, DayByDayTakesTheDaysEntryAndItsEarliestExit) {
         {"without one, February is not looked at", "", "", "E 28/2 22:00, S 1 06:00",
          "? - 1 06:00 Salio y No entro (0)"},
     });
+}
+
+using PairingLimit = World;
+
+TEST_F(PairingLimit, AnEmployeeHasAtMost155PairsARunAndEachMarkBeyondIsTraced) {
+    const MarkCodes codes;
+    QStringList entries;
+    for (int i = 0; i < 160; ++i)
+        entries += QString{"E %1 %2:00"}.arg(1 + i / 11).arg(i % 11 + 8, 2, 10, QChar{u'0'});
+    const Marks marks = marksOf(entries.join(", "), codes);
+    const Tracer tracer{ctx.log, false};
+    SlotTrace trace{tracer, "V"};
+    const auto paired =
+        entradaSalidasVector(marks, {.code = "E1"}, {{day("2026-03-01"), day("2026-03-31")}}, trace);
+    EXPECT_EQ(paired.pairs.size(), 155);
+    EXPECT_EQ(paired.pairs.back().entrada, marks[154].at);
+    EXPECT_EQ(traceLines().filter("EXCEDEN EL MAXIMO NUMERO DE MARCACIONES POR PERIODO = 155").size(), 5);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ private:
         auto& fields = fieldRows();
         policies_->onSelection([&fields] { fields.reset(); });
 
-        // Policies are kept by another module of the suite, so there is no form to open.
+        // Policies are kept by another module of the suite, so there is no form to open. The button is there
+        // for whoever may add, as in every list.
         const Item insert = listButtons(*policies_, {.insert = {"?Insert"}}, [](Request, Request) {});
-        control("?Insert").restrict(ControlState::Disabled);
         return Column{tabs("?Sheet", {{"Por Archivo", Split{Qt::Vertical, *policies_, fields, 40}}}),
                       Buttons{insert, selectButton(*policies_, "?Select", "Seleccionar", chosen_),
                               help("?Button5"), cancel("?Close", "Salir")}};
