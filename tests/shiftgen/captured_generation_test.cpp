@@ -232,6 +232,7 @@ TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndRe
                 {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
     sql("UPDATE EMP SET TIPO_NOM = '01', CLASE_NOM = 'PL'");
     configure("PTUX:TIEMPOALM", "60");
+    insert<Vsy>("ENVIO_TIEMPOS", {"TC"});
     marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, A, , MANUAL, ana",
            "E1, 2026-03-02 17:00, S, , MANUAL, ana", "E1, 2026-03-02 17:00, H, , MANUAL, ana, jefe",
            "E1, 2026-03-02 19:00, S, , MANUAL, ana", "E2, 2026-03-05 08:00, E, , MANUAL, ana"});
@@ -255,14 +256,18 @@ TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndRe
               window.click("?OkButton", pressOk);
               EXPECT_EQ(generated(), first);
               window.click("?Informe", pressOk);
+              EXPECT_THAT(traceLines(), Contains(Has("Para la Generacion del PTUD DEL PTUX "
+                                                     "qarv:WinGenPTUD_PTUX 20.03.2026")));
+              // The state browse begins a trace log of its own.
+              window.click("?Consulta", [](Screen& browse) {
+                  EXPECT_THAT(browse.rows("?LIST", 2), Contains("Sin Liquidar | E1"));
+              });
               window.click("?Close");
           });
     EXPECT_EQ(first, (Lines{"E1, 2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, ",
                             "E1, 2026-03-02, 2026-03-02 13:00:00.010, 2026-03-02 17:00, ",
                             "E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 19:00, H"}));
     EXPECT_THAT(desktop.printed, Contains(Has("17:00 | 02.03.2026 | 19:00 | H")));
-    EXPECT_THAT(traceLines(),
-                Contains(Has("Para la Generacion del PTUD DEL PTUX qarv:WinGenPTUD_PTUX 20.03.2026")));
 
     // The period's window takes every mark of the period, and leaves the day's rows as they were.
     drive([&] { shiftgen::winGenPtudPtux(ctx, Request::None); },

@@ -1,6 +1,7 @@
 #include "shiftgen/ui/captured_marks_windows.h"
 
 #include "core/trace.h"
+#include "core/ui/liquidation_browse.h"
 #include "shiftgen/captured_generation.h"
 #include "shiftgen/ui/run_window.h"
 
@@ -44,13 +45,14 @@ protected:
 class DayWindow : public CapturedMarksWindow {
 public:
     DayWindow(Context& context, Request request, const std::function<void()>& informe)
-        : CapturedMarksWindow(context,
-                              {"Qarv:WinGenPTUD_PTUXDIA",
-                               title,
-                               {"?GLO:TIPO_NOM", "?GLO:ANO", "?GLO:MES", "?GLO:CLASE_NOM", "?CallLookup:2",
-                                "?GLO:PRD", "?CallLookup:3", "?GLO:FECHA_M", "?Calendar", "?loc:debug",
-                                "?GLO:BscEntSal", "?LOC:CampCodigo", "?Informe", "?OkButton", "?Close"}},
-                              request),
+        : CapturedMarksWindow(
+              context,
+              {"Qarv:WinGenPTUD_PTUXDIA",
+               title,
+               {"?GLO:TIPO_NOM", "?GLO:ANO", "?GLO:MES", "?GLO:CLASE_NOM", "?CallLookup:2", "?GLO:PRD",
+                "?CallLookup:3", "?GLO:FECHA_M", "?Calendar", "?loc:debug", "?GLO:BscEntSal",
+                "?LOC:CampCodigo", "?Informe", "?Consulta", "?OkButton", "?Close"}},
+              request),
           informe_(informe) {}
 
 private:
@@ -79,7 +81,11 @@ private:
                    {{"Manual", "Manual"}, {"Marcaciones", "Marcaciones"}, {"Todas", "Todas"}}),
         };
         return sheet(group("?Group", "Importacion", parameters), {"Variables", Column{commonVariables()}},
-                     {button("?Informe", "Informe", [this] { informe_(), refresh(); })});
+                     {button("?Informe", "Informe", [this] { informe_(), refresh(); }),
+                      button("?Consulta", "Consulta", [this] {
+                          core::winLiqPtud(ctx, Request::None);
+                          refresh();
+                      })});
     }
 
     void validaAceptar() override {
