@@ -120,6 +120,24 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
     EXPECT_EQ(manual(), kept);
 }
 
+TEST_P(Import, RunsFromTheCommandLineWithoutDeleting) {
+    const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
+                                "2026-03-15", "0",
+                                "",           "3",
+                                "--set",      "GLO:INPUT=" + path("marcas.txt"),
+                                "--set",      "PLT:POLITICA=RELOJ",
+                                "--set",      "GLO:BscEntSal=V",
+                                "--set",      "VRT:DESTINO=Archivo",
+                                "--set",      "VRT:TMPFILE=" + path("informe")};
+    const Finished first = call(arguments);
+    EXPECT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(shifts().size(), 4);
+    EXPECT_EQ(report().size(), 5);
+
+    call(arguments);
+    EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
+}
+
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
