@@ -138,6 +138,24 @@ TEST_P(Import, RunsFromTheCommandLineWithoutDeleting) {
     EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
 }
 
+TEST_P(Import, FindsEmployeesByAnotherFieldOfTheirs) {
+    sql("UPDATE EMP SET CARNET_EMPR = '500001' WHERE EMPLEADO = 'E1'");
+    sql("UPDATE PLX SET DESCRIPCION = '' WHERE CNS = 1");
+    const auto employeesOf = [&](const char* idField, const Lines& cards) {
+        Lines lines;
+        for (const QString& card : cards)
+            lines << card.leftJustified(7) + "20260302 0800 01" << card.leftJustified(7) + "20260302 1700 02";
+        marks(lines);
+        shiftgen::Import byField = import();
+        byField.idField = idField;
+        srcImpPtud(ctx, byField);
+        return rows<Ptud>("EMPLEADO") + report().filter("Inexistente");
+    };
+    EXPECT_EQ(employeesOf("carnet", {"500001", "E2"}), (Lines{"E1", "E2"}));
+    EXPECT_EQ(employeesOf("CNS", {"0002", "E1X"}), (Lines{"E2", "000000000000002,E1X," + path("marcas.txt") +
+                                                                    ",02.03.2026,Empleado Inexistente,"}));
+}
+
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
