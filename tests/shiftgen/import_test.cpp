@@ -120,6 +120,42 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
     EXPECT_EQ(manual(), kept);
 }
 
+TEST_P(Import, RunsFromTheCommandLineWithoutDeleting) {
+    const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
+                                "2026-03-15", "0",
+                                "",           "3",
+                                "--set",      "GLO:INPUT=" + path("marcas.txt"),
+                                "--set",      "PLT:POLITICA=RELOJ",
+                                "--set",      "GLO:BscEntSal=V",
+                                "--set",      "VRT:DESTINO=Archivo",
+                                "--set",      "VRT:TMPFILE=" + path("informe")};
+    const Finished first = call(arguments);
+    EXPECT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(shifts().size(), 4);
+    EXPECT_EQ(report().size(), 5);
+
+    call(arguments);
+    EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
+}
+
+TEST_P(Import, FindsEmployeesByAnotherFieldOfTheirs) {
+    sql("UPDATE EMP SET CARNET_EMPR = '500001' WHERE EMPLEADO = 'E1'");
+    sql("UPDATE PLX SET DESCRIPCION = '' WHERE CNS = 1");
+    const auto employeesOf = [&](const char* idField, const Lines& cards) {
+        Lines lines;
+        for (const QString& card : cards)
+            lines << card.leftJustified(7) + "20260302 0800 01" << card.leftJustified(7) + "20260302 1700 02";
+        marks(lines);
+        shiftgen::Import byField = import();
+        byField.idField = idField;
+        srcImpPtud(ctx, byField);
+        return rows<Ptud>("EMPLEADO") + report().filter("Inexistente");
+    };
+    EXPECT_EQ(employeesOf("carnet", {"500001", "E2"}), (Lines{"E1", "E2"}));
+    EXPECT_EQ(employeesOf("CNS", {"0002", "E1X"}), (Lines{"E2", "000000000000002,E1X," + path("marcas.txt") +
+                                                                    ",02.03.2026,Empleado Inexistente,"}));
+}
+
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
