@@ -98,7 +98,8 @@ private:
     void afterGeneration(db::Transaction& tx, const PeriodKey& key, bool completed,
                          std::vector<Message>& notices);
     void setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state);
-    void reopen(const PeriodKey& key);
+    // Opens the period's time again; what went wrong when it could not.
+    std::optional<QString> reopen(const PeriodKey& key);
 
     Context& ctx_;
     CloseInput input_;

@@ -209,6 +209,30 @@ TEST_P(Close, CierreTiemposFollowsItsModeAndSettings) {
     }
 }
 
+// With debug on, each statement that the close sends is written as it stands, after the line that names it.
+TEST_P(Close, DebugWritesEachStatementSent) {
+    configure("Dvtsi:GenPtudDebug", "1");
+    const auto followedByItsStatement = [&](const QString& prefix, int offset) {
+        const Lines lines = traceLines();
+        const auto found =
+            std::ranges::find_if(lines, [&](const QString& line) { return line.startsWith(prefix); });
+        ASSERT_NE(found, lines.end()) << prefix.toStdString();
+        const auto at = found + offset;
+        ASSERT_TRUE(at >= lines.begin() && at < lines.end()) << prefix.toStdString();
+        EXPECT_EQ(*at, found->mid(prefix.size())) << prefix.toStdString();
+    };
+    EXPECT_EQ(tiempos(), Ending::Closed);
+    followedByItsStatement(" en Cierre PTLQ ", 1);
+    followedByItsStatement(" Se Cambian a estado 5 para esta condicion ", -1);
+    followedByItsStatement(" Se Cambian a estado 6 para esta condicion ", -1);
+    followedByItsStatement(" Se actualizaEMPPTLQ ", 1);
+
+    configure("Dvtsi:WingenPTUD", "S");
+    EXPECT_EQ(tiempos(named()), Ending::Closed);
+    followedByItsStatement(" FILTRADO CPRT ", 1);
+    followedByItsStatement(" Se actualizaEMPPTU ", 1);
+}
+
 TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
     configure("Dvtsi:WingenPTUD", "S");
     desktop.answers = {false};
@@ -225,6 +249,30 @@ TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
     EXPECT_EQ(ctx.dvtsi.winGenPtudTiempos(named()), Response::Completed);
     EXPECT_EQ(rotation(), (Lines{"E1, 2026-03-17, NO, 1", "E2, 2026-03-16, MA, 1", "E2, 2026-03-17, MA, 1",
                                  "E1, 2026-03-16, NO, 1"}));
+}
+
+// A close opened from the menu passes no payroll on; the rotation takes the one that the close has in hand.
+TEST_P(Close, FromTheMenuTheRotationFollowsThePeriodInHand) {
+    configure("Dvtsi:WingenPTUD", "S");
+    core::TiempTudClose tud{ctx, {}, {}};
+    EXPECT_EQ(tud.run(march), core::TiempTudClose::Ending::Closed);
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(rotation().size(), 4);
+
+    sql("DELETE FROM PTUD WHERE TIPO_PGR = 1");
+    insert<Cprt>(QString{periodColumns} + ", INDICE, CODIGO, FCH_INI_TUR, FCH_FIN_TUR",
+                 {"01, PL, 2026, 03, 01, UBICACION, , 2026-03-02, 2026-03-14"});
+    EXPECT_EQ(tiempos(), Ending::Closed);
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, ", ", 1"}));
+    EXPECT_EQ(rotation().size(), 4);
+
+    // Without a user, what the rotation finds goes to the trace log.
+    sql("UPDATE CPR SET FCH_INI_TUR = NULL WHERE PERIODO = '02'");
+    desktop.hasUser = false;
+    EXPECT_EQ(ctx.dvtsi.winGenPtudTiempos(named()), Response::Cancelled);
+    EXPECT_THAT(traceLines(),
+                Contains("No hay un periodo siguiente con fechas de turnos para la nomina 01 PL"));
+    EXPECT_TRUE(desktop.captioned.isEmpty());
 }
 
 TEST_P(Close, AFailedStatementLeavesThePeriodOpenAndItsWorkUndone) {
@@ -276,6 +324,26 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
         sql("UPDATE EMP SET CCOSTO = '', TURNO = '', HORARIO = 'MA' WHERE EMPLEADO = 'E1'");
         sql("DELETE FROM PTHF");
     }
+
+    // The refresh from the schedules stops with the error alone; a period that cannot be opened again is
+    // told.
+    desktop.stops.clear();
+    desktop.clipboard.clear();
+    tiempTud([&](Context&, const QString&) {
+        ctx.db.onStatement = [](const QString& text) {
+            if (text.startsWith("SELECT") && text.contains("PTHF"))
+                throw db::Error{db::Error::Kind::Failed, "injected fault"};
+            if (text.startsWith("UPDATE CPR")) throw db::Error{db::Error::Kind::Failed, "still failing"};
+        };
+        return Response::Completed;
+    });
+    ctx.db.onStatement = {};
+    ASSERT_EQ(desktop.stops.size(), 2) << testing::PrintToString(desktop.stops);
+    EXPECT_THAT(desktop.stops[0].toStdString(), testing::EndsWith("injected fault"));
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
+    EXPECT_THAT(desktop.stops[1].toStdString(), testing::StartsWith("No se pudo abrir de nuevo el tiempo del "
+                                                                    "periodo 2026 03 01"));
+    EXPECT_EQ(periodState(), "1");
 }
 
 TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
