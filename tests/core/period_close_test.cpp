@@ -1,3 +1,6 @@
+#include <QLineEdit>
+#include <QTest>
+
 #include "core/period_close.h"
 #include "core/ui/period_close_window.h"
 #include "schedules/ui/generation_windows.h"
@@ -411,6 +414,34 @@ TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
           });
     EXPECT_EQ(response, Response::Cancelled);
     EXPECT_THAT(desktop.captioned, Contains("Revise: Calendario ya cerrado "));
+}
+
+// As a clerk types: the payroll lookup fills the class, which the next keys replace; emptying the type or the
+// year empties the fields that depend on it.
+TEST_P(Close, TheLookupsFillAndEmptyTheFieldsThatFollow) {
+    const auto typeInto = [](Screen& window, const QString& keys) {
+        QTest::keyClicks(window.window().focusWidget(), keys);
+    };
+    drive([&] { core::cierreTiempTud(ctx, Request::None, {}, {}); },
+          [&](Screen& window) {
+              window.focus("?loc:tipo_nom");
+              typeInto(window, "01");
+              window.press(Qt::Key_Tab);
+              EXPECT_EQ(window.focused(), "?loc:clase_nom");
+              typeInto(window, "PL");
+              EXPECT_EQ(window.text("?loc:clase_nom"), "PL");
+              window.press(Qt::Key_Tab);
+              window.type("?loc:ano", "2026");
+              EXPECT_EQ(window.text("?loc:mes"), "03");
+              EXPECT_EQ(window.text("?loc:prd"), "01");
+
+              window.type("?loc:ano", "");
+              EXPECT_EQ(window.text("?loc:mes"), "");
+              EXPECT_EQ(window.text("?loc:prd"), "");
+              window.type("?loc:tipo_nom", "");
+              EXPECT_EQ(window.text("?loc:clase_nom"), "");
+              window.click("?Close");
+          });
 }
 
 TEST_P(Close, TheProcessHostClosesWithoutAUser) {

@@ -29,6 +29,20 @@ private:
                          .width(4)
                          .lookup(payrolls(key_.tipo_nom, key_.clase_nom));
         auto& year = entry("?loc:ano", "Periodo :", key_.ano).width(4).lookup(periodLookup());
+        if constexpr (!tiempos) {
+            // Here an emptied type or year takes with it the fields that depend on it.
+            type.onAccept([this] {
+                if (isBlank(key_.tipo_nom)) key_.clase_nom.clear();
+                return true;
+            });
+            year.onAccept([this] {
+                if (isBlank(key_.ano)) {
+                    key_.mes.clear();
+                    key_.periodo.clear();
+                }
+                return true;
+            });
+        }
         const Column parameters{
             Row{type, entry("?loc:clase_nom", {}, key_.clase_nom).width(4), type.lookupButton("?CallLookup"),
                 display(
