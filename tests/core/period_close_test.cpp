@@ -349,6 +349,49 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
     EXPECT_EQ(periodState(), "1");
 }
 
+// With shift generation on, the refresh, the rotation and the time calendar are three steps; a fault at any
+// statement never leaves the time calendar closed with the refresh or the rotation undone.
+TEST_P(Close, AFailureWithTheRotationOnNeverClosesTheTimeCalendarAlone) {
+    configure("Dvtsi:WingenPTUD", "S");
+    const Lines refreshed{"E1, CN2, NO, NO, , L2", "E2, CN3, MA, MA, , L3", "E3, , , MA, , "};
+    for (const bool attended : {true, false}) {
+        desktop.hasUser = attended;
+        ctx.vrt.proceso_web = attended ? "" : processHostName;
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << (attended ? "with a user, " : "unattended, ") << failing);
+            int seen = 0;
+            bool fired = false;
+            ctx.db.onStatement = [&](const QString& text) {
+                if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT") return;
+                if (++seen == failing) {
+                    fired = true;
+                    throw db::Error{db::Error::Kind::Failed, "injected fault"};
+                }
+            };
+            const Ending ending = tiempos(named());
+            ctx.db.onStatement = {};
+            const bool closed = calendars().front() == u"NORTE, 1";
+            EXPECT_EQ(closed, ending == Ending::Closed);
+            if (closed) {
+                EXPECT_EQ(employees(), refreshed);
+                // The process host closes it whatever the rotation answered.
+                if (attended) {
+                    EXPECT_EQ(rotation().size(), 4);
+                }
+            }
+            sql("UPDATE CPRT SET ESTADO_TUR = ''");
+            sql("UPDATE EMP SET CCOSTO = '', TURNO = '', LABOR = '', UBICACION = ''");
+            sql("UPDATE EMP SET HORARIO = 'NO' WHERE EMPLEADO = 'E2'");
+            sql("UPDATE EMP SET HORARIO = 'MA' WHERE EMPLEADO <> 'E2'");
+            sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
+            if (!fired) {
+                EXPECT_TRUE(closed);
+                break;
+            }
+        }
+    }
+}
+
 TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
     db::Connection other{database.location()};
     db::Transaction first{other};
