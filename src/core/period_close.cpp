@@ -23,8 +23,9 @@ std::optional<Cpr> readPeriod(Context& ctx, const PeriodKey& key) {
     return fetchPeriod(ctx.db, key);
 }
 
-void setPeriodTimeState(db::Connection& db, const PeriodKey& key, const QString& state) {
-    db.execute(db::Sql{"UPDATE CPR SET ESTADO_TUR = ? WHERE ", state} + key.condition());
+// How many period rows took the state.
+int64_t setPeriodTimeState(db::Connection& db, const PeriodKey& key, const QString& state) {
+    return db.execute(db::Sql{"UPDATE CPR SET ESTADO_TUR = ? WHERE ", state} + key.condition());
 }
 
 db::Select<Ptlq> liquidationOf(db::Connection& db, const PeriodKey& key) {
@@ -338,8 +339,8 @@ bool TiempTudClose::generationOn() const {
     return generation == u"S" || generation == u"F";
 }
 
-void TiempTudClose::setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state) {
-    setPeriodTimeState(tx.db(), key, state);
+int64_t TiempTudClose::setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state) {
+    return setPeriodTimeState(tx.db(), key, state);
 }
 
 void TiempTudClose::beforeGeneration(db::Transaction& tx, const PeriodKey& key,
@@ -352,8 +353,8 @@ void TiempTudClose::beforeGeneration(db::Transaction& tx, const PeriodKey& key,
         else
             notices.push_back({"No hay liquidacion para este Periodo ", "Revise", Icon::Exclamation});
     }
-    // A closed period may be closed again.
-    setTimeState(tx, key, "1");
+    // A closed period may be closed again; one that someone removed meanwhile ends the close.
+    if (setTimeState(tx, key, "1") == 0) throw Refusal{"Calendario No Ubicado ", "Revise", Icon::Exclamation};
     ctx_.glo.qcn.clear();
 }
 
@@ -456,6 +457,10 @@ TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
         return failed(error);
     } catch (const Stop& stop) {
         return failed(stop);
+    } catch (const Refusal& refusal) {
+        tell();
+        ctx_.desktop.show(refusal.message);
+        return Ending::NotClosed;
     }
     tell();
     if (!generationOn()) return Ending::Closed;

@@ -431,6 +431,19 @@ TEST_P(Close, CierreTiempTudClosesFirstAndRefreshesLast) {
     EXPECT_EQ(rotation().size(), 4);
 }
 
+// Someone removes the period while the close waits for its turn: nothing is moved, and the user is told.
+TEST_P(Close, APeriodRemovedMeanwhileEndsCierreTiempTud) {
+    ctx.db.onStatement = [&](const QString& text) {
+        if (!text.startsWith("UPDATE CPR")) return;
+        ctx.db.onStatement = {};
+        sql("DELETE FROM CPR WHERE PERIODO = '01'");
+    };
+    EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::NotClosed);
+    EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario No Ubicado "});
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    EXPECT_EQ(employees(), unchanged);
+}
+
 TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
     Response response{};
     drive([&] { response = core::cierreTiempos(ctx, Request::None, {}); },
