@@ -90,6 +90,8 @@ public:
                 run();
             } catch (const db::Error& error) {
                 ctx_.log.add(" error " + error.summary() + " " + error.statement);
+            } catch (...) {
+                reportCurrentFailure(ctx_.desktop);
             }
         }
         return response;
