@@ -43,16 +43,11 @@ private:
                 return true;
             });
         }
+        const auto inHand = [this] { return key_; };
         const Column parameters{
-            Row{type, entry("?loc:clase_nom", {}, key_.clase_nom).width(4), type.lookupButton("?CallLookup"),
-                display(
-                    "?NOM:DESCRIPCION", {}, [this] { return describe<Nom>(key_.tipo_nom, key_.clase_nom); },
-                    "@s30")},
-            Row{year, entry("?loc:mes", {}, key_.mes).width(2), entry("?loc:prd", {}, key_.periodo).width(2),
-                year.lookupButton("?CallLookup:2"),
-                display(
-                    "?CPR:DESCRIPCION", {},
-                    [this] { return fetchPeriod(ctx.db, key_).value_or(Cpr{}).descripcion; }, "@s30")},
+            payrollRow(type, entry("?loc:clase_nom", {}, key_.clase_nom).width(4), inHand),
+            periodRow(year, entry("?loc:mes", {}, key_.mes).width(2),
+                      entry("?loc:prd", {}, key_.periodo).width(2), inHand),
         };
         const CloseConfiguration& configuration = close_->configuration();
         const Column variables{
