@@ -23,8 +23,9 @@ std::optional<Cpr> readPeriod(Context& ctx, const PeriodKey& key) {
     return fetchPeriod(ctx.db, key);
 }
 
-void setPeriodTimeState(db::Connection& db, const PeriodKey& key, const QString& state) {
-    db.execute(db::Sql{"UPDATE CPR SET ESTADO_TUR = ? WHERE ", state} + key.condition());
+// How many period rows took the state.
+int64_t setPeriodTimeState(db::Connection& db, const PeriodKey& key, const QString& state) {
+    return db.execute(db::Sql{"UPDATE CPR SET ESTADO_TUR = ? WHERE ", state} + key.condition());
 }
 
 db::Select<Ptlq> liquidationOf(db::Connection& db, const PeriodKey& key) {
@@ -129,6 +130,8 @@ void TiemposClose::failed(const db::Error& error) {
         trace(" error " + text);
     else
         ctx_.desktop.stop(text);
+    // With debug on, every statement sent is also written as it stands, whether it failed or not.
+    if (!error.statement.isEmpty()) debugTrace(error.statement);
 }
 
 TiemposClose::Ending TiemposClose::run(const PeriodKey& key) {
@@ -203,6 +206,7 @@ std::optional<Cprt> TiemposClose::timeCalendar(const PeriodKey& key, int& state)
         .orderBy("CPRT.CNSCPRT");
     trace(" FILTRADO CPRT " + statementText(ctx_.db, select));
     std::optional<Cprt> cprt = select.first();
+    debugTrace(statementText(ctx_.db, select));
     DateRange range;
     if (!cprt || cprt->cnscprt <= 0) {
         trace("Calendario de tiempos No Ubicado Revise ");
@@ -225,6 +229,7 @@ bool TiemposClose::cierraPtlq(db::Transaction& tx) {
     const QString statement = statementText(tx.db(), lines);
     debugTrace(" en Cierre PTLQ " + statement);
     const bool found = lines.any();
+    debugTrace(statement);
     if (!found) {
         trace("");
         trace("No hay liquidacion para este Periodo Revise " + statement);
@@ -233,6 +238,7 @@ bool TiemposClose::cierraPtlq(db::Transaction& tx) {
     int moved = 0;
     for (const db::Sql& move : stateMoves(ctx_.glo.period(), false)) {
         tx.db().execute(move);
+        debugTrace(move.toString());
         debugTrace(QString{" Se Cambian a estado %1 para esta condicion "}.arg(states[moved++]) +
                    move.toString());
     }
@@ -246,6 +252,7 @@ void TiemposClose::actulizEstruc(db::Connection& db, DateRange range) {
         refreshEmployees(db, fromLines ? RefreshWay::FromLiquidation : RefreshWay::FromShiftRecords,
                          {ctx_.glo.period(), range, input_.ubicacion});
     debugTrace((fromLines ? " Se actualizaEMPPTLQ " : " Se actualizaEMPPTU ") + result.statement);
+    debugTrace(result.statement);
     if (configuration_.debug)
         for (const auto& [empleado, labor] : result.labours)
             trace(" Actualicación del EMP Empleado EMP:EMPLEADO " + empleado + " labor " +
@@ -332,8 +339,8 @@ bool TiempTudClose::generationOn() const {
     return generation == u"S" || generation == u"F";
 }
 
-void TiempTudClose::setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state) {
-    setPeriodTimeState(tx.db(), key, state);
+int64_t TiempTudClose::setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state) {
+    return setPeriodTimeState(tx.db(), key, state);
 }
 
 void TiempTudClose::beforeGeneration(db::Transaction& tx, const PeriodKey& key,
@@ -346,8 +353,8 @@ void TiempTudClose::beforeGeneration(db::Transaction& tx, const PeriodKey& key,
         else
             notices.push_back({"No hay liquidacion para este Periodo ", "Revise", Icon::Exclamation});
     }
-    // A closed period may be closed again.
-    setTimeState(tx, key, "1");
+    // A closed period may be closed again; one that someone removed meanwhile ends the close.
+    if (setTimeState(tx, key, "1") == 0) throw Refusal{"Calendario No Ubicado ", "Revise", Icon::Exclamation};
     ctx_.glo.qcn.clear();
 }
 
@@ -379,25 +386,37 @@ void TiempTudClose::afterGeneration(db::Transaction& tx, const PeriodKey& key, b
             return refreshEmployees(tx.db(), RefreshWay::FromLiquidation, {key, range, {}});
         },
         tudStop(" Borrando PTUD "));
+    // The refresh that follows the generation stops with the error and the driver's message alone.
+    const auto plainStop = [](const db::Error& error) { return Stop{error.summary()}; };
     RefreshResult more;
     if (generation == u"S")
-        more = refreshEmployees(tx.db(), RefreshWay::FromShiftRecordsWithLocation,
-                                {key, range, input_.ubicacion});
+        more = rewordingErrors(
+            [&] {
+                return refreshEmployees(tx.db(), RefreshWay::FromShiftRecordsWithLocation,
+                                        {key, range, input_.ubicacion});
+            },
+            plainStop);
     else if (generation == u"F")
-        more = refreshEmployees(tx.db(), RefreshWay::FromSchedules, {key, range, {}});
+        more = rewordingErrors(
+            [&] {
+                return refreshEmployees(tx.db(), RefreshWay::FromSchedules, {key, range, {}});
+            },
+            plainStop);
     if (!more.missing.isEmpty())
         notices.push_back({"Empleado no existe en EMP: " + more.missing.join(", "), "Revise", Icon::Stop});
     if (fromLines.updated <= 0)
         notices.push_back({"No Actualizo Estructura ", "!Atencion", Icon::Exclamation});
 }
 
-void TiempTudClose::reopen(const PeriodKey& key) {
+std::optional<QString> TiempTudClose::reopen(const PeriodKey& key) {
     try {
         db::Transaction tx{ctx_.db};
         setTimeState(tx, key, "");
         tx.commit();
-    } catch (const db::Error&) {
-        // The failure that brought this here has been told.
+        return std::nullopt;
+    } catch (const db::Error& error) {
+        return "No se pudo abrir de nuevo el tiempo del periodo " + clip(key.ano) + " " + clip(key.mes) +
+               " " + clip(key.periodo) + ": queda cerrado sin actualizar la estructura. " + error.summary();
     }
 }
 
@@ -438,22 +457,30 @@ TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
         return failed(error);
     } catch (const Stop& stop) {
         return failed(stop);
+    } catch (const Refusal& refusal) {
+        tell();
+        ctx_.desktop.show(refusal.message);
+        return Ending::NotClosed;
     }
     tell();
     if (!generationOn()) return Ending::Closed;
 
+    // The period is never left closed with its refresh undone, or if it is, the user is told.
+    const auto undo = [&](const auto& failure) {
+        const auto stillClosed = reopen(key);
+        failed(failure);
+        if (stillClosed) ctx_.desktop.stop(*stillClosed);
+        return Ending::NotClosed;
+    };
     const bool completed = generate(key) == Response::Completed;
     try {
         db::Transaction tx{ctx_.db};
         afterGeneration(tx, key, completed, notices);
         tx.commit();
     } catch (const db::Error& error) {
-        // The period is never left closed with its refresh undone.
-        reopen(key);
-        return failed(error);
+        return undo(error);
     } catch (const Stop& stop) {
-        reopen(key);
-        return failed(stop);
+        return undo(stop);
     }
     tell();
     return completed ? Ending::Closed : Ending::NotClosed;

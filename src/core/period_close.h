@@ -97,8 +97,9 @@ private:
     Response generate(const PeriodKey& key);
     void afterGeneration(db::Transaction& tx, const PeriodKey& key, bool completed,
                          std::vector<Message>& notices);
-    void setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state);
-    void reopen(const PeriodKey& key);
+    int64_t setTimeState(db::Transaction& tx, const PeriodKey& key, const QString& state);
+    // Opens the period's time again; what went wrong when it could not.
+    std::optional<QString> reopen(const PeriodKey& key);
 
     Context& ctx_;
     CloseInput input_;

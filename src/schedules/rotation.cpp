@@ -34,11 +34,13 @@ bool windowMeets(DateRange window, DateRange range) {
     return !(window.to && window.to < range.from);
 }
 
-// Reads the rows that apply to the range. A budget row with something left ends the reading.
+// Reads the rows that apply to the range, counting those read. A budget row with something left ends the
+// reading.
 std::vector<Ptu> retainedRows(const std::vector<Ptu>& programme, DateRange range,
-                              std::optional<Ptu>& fallback, const RotationTrace& trace) {
+                              std::optional<Ptu>& fallback, int& read, const RotationTrace& trace) {
     std::vector<Ptu> retained;
     for (const Ptu& row : programme) {
+        ++read;
         say::rowRead(trace, row, fallback ? 1 : 0);
         if (!fallback && clip(row.form_rota).toUpper() == u"C") fallback = row;
         const QString kind = kindOf(row);
@@ -82,8 +84,9 @@ DateRange windowOf(const Ptu& row, DateRange range) {
 std::vector<ProgrammedDay> expandProgramme(const std::vector<Ptu>& programme, const Emp& emp, DateRange range,
                                            const RotationTrace& trace) {
     std::optional<Ptu> fallback;
-    std::vector<Ptu> rows = retainedRows(programme, range, fallback, trace);
-    say::programmeRead(trace, rows.size(), fallback ? 1 : 0, static_cast<int>(programme.size()));
+    int read = 0;
+    std::vector<Ptu> rows = retainedRows(programme, range, fallback, read, trace);
+    say::programmeRead(trace, rows.size(), fallback ? 1 : 0, read);
     if (rows.empty()) {
         if (fallback) {
             rows.push_back(*fallback);
@@ -120,7 +123,7 @@ std::vector<ProgrammedDay> expandProgramme(const std::vector<Ptu>& programme, co
                           ProgrammedDay{day, clip(row.turno), clip(row.horario), row.tp_fct, row.factor});
         }
     }
-    say::daysGiven(trace, given.size());
+    if (!given.empty()) say::daysGiven(trace, given.size());
     std::vector<ProgrammedDay> days;
     days.reserve(given.size());
     for (auto& [day, taken] : given) days.push_back(std::move(taken));

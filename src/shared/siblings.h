@@ -140,7 +140,8 @@ class Dvtsi : public Sibling {
 public:
     // Writes the programmed shift records of the period after the one that the parameter names. It takes the
     // payroll type and class in 4 characters each (a period close's parameter of 57) or in 2 (one of 32),
-    // then the year, month and period. Completed only when it wrote them.
+    // then the year, month and period; a parameter that names no payroll stands for the payroll and period in
+    // the shared selection. Completed only when it wrote them.
     virtual Response winGenPtudTiempos(const QString& parameter) = 0;
 };
 

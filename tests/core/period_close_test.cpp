@@ -1,3 +1,6 @@
+#include <QLineEdit>
+#include <QTest>
+
 #include "core/period_close.h"
 #include "core/ui/period_close_window.h"
 #include "schedules/ui/generation_windows.h"
@@ -209,6 +212,30 @@ TEST_P(Close, CierreTiemposFollowsItsModeAndSettings) {
     }
 }
 
+// With debug on, each statement that the close sends is written as it stands, after the line that names it.
+TEST_P(Close, DebugWritesEachStatementSent) {
+    configure("Dvtsi:GenPtudDebug", "1");
+    const auto followedByItsStatement = [&](const QString& prefix, int offset) {
+        const Lines lines = traceLines();
+        const auto found =
+            std::ranges::find_if(lines, [&](const QString& line) { return line.startsWith(prefix); });
+        ASSERT_NE(found, lines.end()) << prefix.toStdString();
+        const auto at = found + offset;
+        ASSERT_TRUE(at >= lines.begin() && at < lines.end()) << prefix.toStdString();
+        EXPECT_EQ(*at, found->mid(prefix.size())) << prefix.toStdString();
+    };
+    EXPECT_EQ(tiempos(), Ending::Closed);
+    followedByItsStatement(" en Cierre PTLQ ", 1);
+    followedByItsStatement(" Se Cambian a estado 5 para esta condicion ", -1);
+    followedByItsStatement(" Se Cambian a estado 6 para esta condicion ", -1);
+    followedByItsStatement(" Se actualizaEMPPTLQ ", 1);
+
+    configure("Dvtsi:WingenPTUD", "S");
+    EXPECT_EQ(tiempos(named()), Ending::Closed);
+    followedByItsStatement(" FILTRADO CPRT ", 1);
+    followedByItsStatement(" Se actualizaEMPPTU ", 1);
+}
+
 TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
     configure("Dvtsi:WingenPTUD", "S");
     desktop.answers = {false};
@@ -225,6 +252,30 @@ TEST_P(Close, ARotationThatIsNotDoneLeavesTheTimeCalendarOpen) {
     EXPECT_EQ(ctx.dvtsi.winGenPtudTiempos(named()), Response::Completed);
     EXPECT_EQ(rotation(), (Lines{"E1, 2026-03-17, NO, 1", "E2, 2026-03-16, MA, 1", "E2, 2026-03-17, MA, 1",
                                  "E1, 2026-03-16, NO, 1"}));
+}
+
+// A close opened from the menu passes no payroll on; the rotation takes the one that the close has in hand.
+TEST_P(Close, FromTheMenuTheRotationFollowsThePeriodInHand) {
+    configure("Dvtsi:WingenPTUD", "S");
+    core::TiempTudClose tud{ctx, {}, {}};
+    EXPECT_EQ(tud.run(march), core::TiempTudClose::Ending::Closed);
+    EXPECT_EQ(periodState(), "1");
+    EXPECT_EQ(rotation().size(), 4);
+
+    sql("DELETE FROM PTUD WHERE TIPO_PGR = 1");
+    insert<Cprt>(QString{periodColumns} + ", INDICE, CODIGO, FCH_INI_TUR, FCH_FIN_TUR",
+                 {"01, PL, 2026, 03, 01, UBICACION, , 2026-03-02, 2026-03-14"});
+    EXPECT_EQ(tiempos(), Ending::Closed);
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, ", ", 1"}));
+    EXPECT_EQ(rotation().size(), 4);
+
+    // Without a user, what the rotation finds goes to the trace log.
+    sql("UPDATE CPR SET FCH_INI_TUR = NULL WHERE PERIODO = '02'");
+    desktop.hasUser = false;
+    EXPECT_EQ(ctx.dvtsi.winGenPtudTiempos(named()), Response::Cancelled);
+    EXPECT_THAT(traceLines(),
+                Contains("No hay un periodo siguiente con fechas de turnos para la nomina 01 PL"));
+    EXPECT_TRUE(desktop.captioned.isEmpty());
 }
 
 TEST_P(Close, AFailedStatementLeavesThePeriodOpenAndItsWorkUndone) {
@@ -276,6 +327,69 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
         sql("UPDATE EMP SET CCOSTO = '', TURNO = '', HORARIO = 'MA' WHERE EMPLEADO = 'E1'");
         sql("DELETE FROM PTHF");
     }
+
+    // The refresh from the schedules stops with the error alone; a period that cannot be opened again is
+    // told.
+    desktop.stops.clear();
+    desktop.clipboard.clear();
+    tiempTud([&](Context&, const QString&) {
+        ctx.db.onStatement = [](const QString& text) {
+            if (text.startsWith("SELECT") && text.contains("PTHF"))
+                throw db::Error{db::Error::Kind::Failed, "injected fault"};
+            if (text.startsWith("UPDATE CPR")) throw db::Error{db::Error::Kind::Failed, "still failing"};
+        };
+        return Response::Completed;
+    });
+    ctx.db.onStatement = {};
+    ASSERT_EQ(desktop.stops.size(), 2) << testing::PrintToString(desktop.stops);
+    EXPECT_THAT(desktop.stops[0].toStdString(), testing::EndsWith("injected fault"));
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
+    EXPECT_THAT(desktop.stops[1].toStdString(), testing::StartsWith("No se pudo abrir de nuevo el tiempo del "
+                                                                    "periodo 2026 03 01"));
+    EXPECT_EQ(periodState(), "1");
+}
+
+// With shift generation on, the refresh, the rotation and the time calendar are three steps; a fault at any
+// statement never leaves the time calendar closed with the refresh or the rotation undone.
+TEST_P(Close, AFailureWithTheRotationOnNeverClosesTheTimeCalendarAlone) {
+    configure("Dvtsi:WingenPTUD", "S");
+    const Lines refreshed{"E1, CN2, NO, NO, , L2", "E2, CN3, MA, MA, , L3", "E3, , , MA, , "};
+    for (const bool attended : {true, false}) {
+        desktop.hasUser = attended;
+        ctx.vrt.proceso_web = attended ? "" : processHostName;
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << (attended ? "with a user, " : "unattended, ") << failing);
+            int seen = 0;
+            bool fired = false;
+            ctx.db.onStatement = [&](const QString& text) {
+                if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT") return;
+                if (++seen == failing) {
+                    fired = true;
+                    throw db::Error{db::Error::Kind::Failed, "injected fault"};
+                }
+            };
+            const Ending ending = tiempos(named());
+            ctx.db.onStatement = {};
+            const bool closed = calendars().front() == u"NORTE, 1";
+            EXPECT_EQ(closed, ending == Ending::Closed);
+            if (closed) {
+                EXPECT_EQ(employees(), refreshed);
+                // The process host closes it whatever the rotation answered.
+                if (attended) {
+                    EXPECT_EQ(rotation().size(), 4);
+                }
+            }
+            sql("UPDATE CPRT SET ESTADO_TUR = ''");
+            sql("UPDATE EMP SET CCOSTO = '', TURNO = '', LABOR = '', UBICACION = ''");
+            sql("UPDATE EMP SET HORARIO = 'NO' WHERE EMPLEADO = 'E2'");
+            sql("UPDATE EMP SET HORARIO = 'MA' WHERE EMPLEADO <> 'E2'");
+            sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
+            if (!fired) {
+                EXPECT_TRUE(closed);
+                break;
+            }
+        }
+    }
 }
 
 TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
@@ -317,6 +431,19 @@ TEST_P(Close, CierreTiempTudClosesFirstAndRefreshesLast) {
     EXPECT_EQ(rotation().size(), 4);
 }
 
+// Someone removes the period while the close waits for its turn: nothing is moved, and the user is told.
+TEST_P(Close, APeriodRemovedMeanwhileEndsCierreTiempTud) {
+    ctx.db.onStatement = [&](const QString& text) {
+        if (!text.startsWith("UPDATE CPR")) return;
+        ctx.db.onStatement = {};
+        sql("DELETE FROM CPR WHERE PERIODO = '01'");
+    };
+    EXPECT_EQ(tiempTud(), core::TiempTudClose::Ending::NotClosed);
+    EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario No Ubicado "});
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    EXPECT_EQ(employees(), unchanged);
+}
+
 TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
     Response response{};
     drive([&] { response = core::cierreTiempos(ctx, Request::None, {}); },
@@ -343,6 +470,34 @@ TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
           });
     EXPECT_EQ(response, Response::Cancelled);
     EXPECT_THAT(desktop.captioned, Contains("Revise: Calendario ya cerrado "));
+}
+
+// As a clerk types: the payroll lookup fills the class, which the next keys replace; emptying the type or the
+// year empties the fields that depend on it.
+TEST_P(Close, TheLookupsFillAndEmptyTheFieldsThatFollow) {
+    const auto typeInto = [](Screen& window, const QString& keys) {
+        QTest::keyClicks(window.window().focusWidget(), keys);
+    };
+    drive([&] { core::cierreTiempTud(ctx, Request::None, {}, {}); },
+          [&](Screen& window) {
+              window.focus("?loc:tipo_nom");
+              typeInto(window, "01");
+              window.press(Qt::Key_Tab);
+              EXPECT_EQ(window.focused(), "?loc:clase_nom");
+              typeInto(window, "PL");
+              EXPECT_EQ(window.text("?loc:clase_nom"), "PL");
+              window.press(Qt::Key_Tab);
+              window.type("?loc:ano", "2026");
+              EXPECT_EQ(window.text("?loc:mes"), "03");
+              EXPECT_EQ(window.text("?loc:prd"), "01");
+
+              window.type("?loc:ano", "");
+              EXPECT_EQ(window.text("?loc:mes"), "");
+              EXPECT_EQ(window.text("?loc:prd"), "");
+              window.type("?loc:tipo_nom", "");
+              EXPECT_EQ(window.text("?loc:clase_nom"), "");
+              window.click("?Close");
+          });
 }
 
 TEST_P(Close, TheProcessHostClosesWithoutAUser) {

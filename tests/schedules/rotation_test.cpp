@@ -166,6 +166,13 @@ TEST(Rotation, ItsDebugLinesFollowEachDecision) {
     EXPECT_EQ(lines.back(), " Records(qrt) 8");
     EXPECT_THAT(findings, IsEmpty());
 
+    // A budget row ends the reading: the rows read are counted, not the programme's; and no day, no count.
+    lines.clear();
+    schedules::expandProgramme({row("P", 3, {}), row("C", 5, "2026-03-05"), row("C", 2, "2026-03-10")},
+                               employee("2026-04-01"), {day("2026-03-03"), day("2026-03-11")}, trace);
+    EXPECT_THAT(lines, testing::Contains("-- EMPLEADO E1 RECORDS(QPTU) 1 RECORDS(QPRTU) 0 prgrama# 1"));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(Has("Records(qrt)"))));
+
     lines.clear();
     trace.sink = {};
     schedules::expandProgramme({row("C", 0, "2026-03-05")}, employee(),

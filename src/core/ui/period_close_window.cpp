@@ -29,16 +29,25 @@ private:
                          .width(4)
                          .lookup(payrolls(key_.tipo_nom, key_.clase_nom));
         auto& year = entry("?loc:ano", "Periodo :", key_.ano).width(4).lookup(periodLookup());
+        if constexpr (!tiempos) {
+            // Here an emptied type or year takes with it the fields that depend on it.
+            type.onAccept([this] {
+                if (isBlank(key_.tipo_nom)) key_.clase_nom.clear();
+                return true;
+            });
+            year.onAccept([this] {
+                if (isBlank(key_.ano)) {
+                    key_.mes.clear();
+                    key_.periodo.clear();
+                }
+                return true;
+            });
+        }
+        const auto inHand = [this] { return key_; };
         const Column parameters{
-            Row{type, entry("?loc:clase_nom", {}, key_.clase_nom).width(4), type.lookupButton("?CallLookup"),
-                display(
-                    "?NOM:DESCRIPCION", {}, [this] { return describe<Nom>(key_.tipo_nom, key_.clase_nom); },
-                    "@s30")},
-            Row{year, entry("?loc:mes", {}, key_.mes).width(2), entry("?loc:prd", {}, key_.periodo).width(2),
-                year.lookupButton("?CallLookup:2"),
-                display(
-                    "?CPR:DESCRIPCION", {},
-                    [this] { return fetchPeriod(ctx.db, key_).value_or(Cpr{}).descripcion; }, "@s30")},
+            payrollRow(type, entry("?loc:clase_nom", {}, key_.clase_nom).width(4), inHand),
+            periodRow(year, entry("?loc:mes", {}, key_.mes).width(2),
+                      entry("?loc:prd", {}, key_.periodo).width(2), inHand),
         };
         const CloseConfiguration& configuration = close_->configuration();
         const Column variables{

@@ -62,6 +62,26 @@ ui::Lookup Procedure::calendar(Date& date) {
     }};
 }
 
+ui::Row Procedure::payrollRow(ui::Entry& type, ui::Entry& payrollClass, std::function<PeriodKey()> inHand) {
+    return ui::Row{type, payrollClass, type.lookupButton("?CallLookup"),
+                   display(
+                       "?NOM:DESCRIPCION", {},
+                       [inHand, this] {
+                           const PeriodKey key = inHand();
+                           return describe<Nom>(key.tipo_nom, key.clase_nom);
+                       },
+                       "@s30")};
+}
+
+ui::Row Procedure::periodRow(ui::Entry& year, ui::Entry& month, ui::Entry& period,
+                             std::function<PeriodKey()> inHand) {
+    return ui::Row{
+        year, month, period, year.lookupButton("?CallLookup:2"),
+        display(
+            "?CPR:DESCRIPCION", {},
+            [inHand, this] { return fetchPeriod(ctx.db, inHand()).value_or(Cpr{}).descripcion; }, "@s30")};
+}
+
 QString Procedure::employeeName(const QString& code) const {
     return ctx.glo.nombre = db::fetch<Emp>(ctx.db, code).value_or(Emp{}).fullName();
 }

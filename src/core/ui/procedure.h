@@ -81,6 +81,11 @@ protected:
     QString describe(const Values&... key) const {
         return db::fetch<Record>(ctx.db, key...).value_or(Record{}).descripcion;
     }
+    // The payroll's type and class with the payroll lookup's button and the payroll's name; and the period's
+    // year, month and number with the period lookup's button and the period's name.
+    ui::Row payrollRow(ui::Entry& type, ui::Entry& payrollClass, std::function<PeriodKey()> inHand);
+    ui::Row periodRow(ui::Entry& year, ui::Entry& month, ui::Entry& period,
+                      std::function<PeriodKey()> inHand);
     // An employee's name, which is also left in GLO:NOMBRE.
     QString employeeName(const QString& code) const;
 

@@ -195,8 +195,9 @@ void Entry::refresh() {
     // A stored text is shown whole even where fewer characters can be typed.
     const bool isText = binding_.picture.kind() == Picture::Kind::Text;
     const QString text = isText ? clip(value().text()) : binding_.picture.format(value());
-    if (isText && binding_.picture.width())
-        edit().setMaxLength(std::max<int>(binding_.picture.width(), text.size()));
+    // Setting the length again would drop the selection that Tab put on what a lookup filled in.
+    const int length = std::max<int>(binding_.picture.width(), text.size());
+    if (isText && binding_.picture.width() && edit().maxLength() != length) edit().setMaxLength(length);
     if (text != edit().text()) edit().setText(text);
 }
 

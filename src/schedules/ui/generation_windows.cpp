@@ -32,16 +32,10 @@ private:
                          .width(4)
                          .lookup(periods([this] { return glo_.period(); }, take));
         return Column{
-            Row{type, entry("?GLO:CLASE_NOM", {}, glo_.clase_nom).width(2), type.lookupButton("?CallLookup"),
-                display(
-                    "?NOM:DESCRIPCION", {}, [this] { return describe<Nom>(glo_.tipo_nom, glo_.clase_nom); },
-                    "@s30")},
-            Row{year, entry("?GLO:MES", {}, glo_.mes).width(2), entry("?GLO:PRD", {}, glo_.prd).width(2),
-                year.lookupButton("?CallLookup:2"),
-                display(
-                    "?CPR:DESCRIPCION", {},
-                    [this] { return fetchPeriod(ctx.db, glo_.period()).value_or(Cpr{}).descripcion; },
-                    "@s30")},
+            payrollRow(type, entry("?GLO:CLASE_NOM", {}, glo_.clase_nom).width(2),
+                       [this] { return glo_.period(); }),
+            periodRow(year, entry("?GLO:MES", {}, glo_.mes).width(2),
+                      entry("?GLO:PRD", {}, glo_.prd).width(2), [this] { return glo_.period(); }),
             Row{entry("?GLO:F_1", "Fecha Inicial :", glo_.f_1).lookup("?Button5", calendar(glo_.f_1), "C"),
                 entry("?GLO:F_2", "Fecha Final :", glo_.f_2).lookup("?Button5:2", calendar(glo_.f_2), "C")},
             Buttons{button("?Button4", "Generar", [this] { generate(); }), cancel("?Close", "&Salir")},

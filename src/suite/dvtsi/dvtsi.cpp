@@ -61,17 +61,19 @@ public:
     explicit DvtsiStandIn(Context& ctx) : ctx_(ctx) {}
 
     Response winGenPtudTiempos(const QString& parameter) override {
-        const PeriodKey given = periodNamed(parameter);
+        // A close opened from the menu passes blanks; it has just put what it closes in the shared selection.
+        PeriodKey given = periodNamed(parameter);
+        if (isBlank(given.tipo_nom)) given = ctx_.glo.period();
         Response response = Response::Cancelled;
-        attempt(ctx_.desktop, [&] {
+        const auto run = [&] {
             const auto next = core::nextOpenPeriod(ctx_.db, given);
             if (!next || !next->fch_ini_tur || !next->fch_fin_tur) {
-                ctx_.desktop.message("No hay un periodo siguiente con fechas de turnos para la nomina " +
-                                         clip(given.tipo_nom) + " " + clip(given.clase_nom),
-                                     "Rotacion de Turnos", Icon::Exclamation);
+                tell({"No hay un periodo siguiente con fechas de turnos para la nomina " +
+                          clip(given.tipo_nom) + " " + clip(given.clase_nom),
+                      "Rotacion de Turnos", Icon::Exclamation});
                 return;
             }
-            const QString question = "Genera los turnos programados de la nomina " + clip(next->tipo_nom) +
+            const QString question = "¿Genera los turnos programados de la nomina " + clip(next->tipo_nom) +
                                      " " + clip(next->clase_nom) + " del " + dotted(next->fch_ini_tur) +
                                      " al " + dotted(next->fch_fin_tur) + "?";
             if (ctx_.desktop.attended() && !ctx_.desktop.ask({question, "Rotacion de Turnos", Icon::Question,
@@ -79,11 +81,30 @@ public:
                 return;
             generate(*next);
             response = Response::Completed;
-        });
+        };
+        if (ctx_.desktop.attended()) {
+            attempt(ctx_.desktop, run);
+        } else {
+            // Without a user, what it finds goes to the trace log, as the close's own findings do.
+            try {
+                run();
+            } catch (const db::Error& error) {
+                ctx_.log.add(" error " + error.summary() + " " + error.statement);
+            } catch (...) {
+                reportCurrentFailure(ctx_.desktop);
+            }
+        }
         return response;
     }
 
 private:
+    void tell(const Message& message) {
+        if (ctx_.desktop.attended())
+            ctx_.desktop.show(message);
+        else
+            ctx_.log.add(message.text);
+    }
+
     // Each day of the range that has no shift record gets one for each of the employee's schedules by date
     // on it, or else for the employee's own schedule.
     void generate(const Cpr& period) {
