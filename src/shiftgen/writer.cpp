@@ -82,6 +82,8 @@ public:
 private:
     void verifcaElVector(std::vector<EmployeePairs>& paired) {
         CountedPass pass{ctx_, trace_.progressLabel("VERIFICANDO QPTUDR"), std::ssize(paired)};
+        trace_.tracer.turnToAll();
+        trace_.verifies(paired);
         for (EmployeePairs& employee : paired) {
             if (!employee.record) continue;
             pass.step();
@@ -90,6 +92,7 @@ private:
             for (int slot = 0; Pair & pair : employee.pairs) {
                 ++slot;
                 if (pair.empty()) continue;
+                trace_.verifyingSlot(employee, slot, pair);
                 pair.error = verifySlot(pair, options_.range.from);
                 trace_.verified(employee, slot, pair);
             }

@@ -12,7 +12,11 @@ public:
     explicit WriterTrace(Tracer& to) : tracer(to) {}
     virtual ~WriterTrace() = default;
 
+    // Before the slots of all the employees are verified.
+    virtual void verifies(const std::vector<EmployeePairs>&) {}
     virtual void verifying(const EmployeePairs& employee);
+    // Before a slot is verified, and after.
+    virtual void verifyingSlot(const EmployeePairs&, int /*slot*/, const Pair&) {}
     virtual void verified(const EmployeePairs& employee, int slot, const Pair& pair);
     virtual void deleted(const Replacement& replacement, const std::vector<StoredShift>& kept);
     virtual void begins(const QString& employee, Date day);
