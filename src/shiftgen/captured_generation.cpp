@@ -110,25 +110,20 @@ private:
         return rules.metAnyone();
     }
 
-    void traceOutside(const PairingRules& rules) {
+    void traceDates(const PairingRules& rules) {
         tracer_.turnToAll();
-        tracer_.debug(
-            QString(49, u' '),
-            "-----INICIO DE VERIFICACION DE REGISTROS GRABADOS VS FECHAS DE TIEMPOS DEL CALENDARIO  "
-            "Desde ",
-            generation_.range.from, " hasta ", generation_.range.to, " GLO:BscEntSal ",
-            clip(ctx_.glo.bscEntSal), " Records(QPTUD) ", QString::number(marks_.size()));
+        const CapturedPassTrace trace{tracer_};
+        trace.begins(generation_.range, ctx_.glo.bscEntSal, marks_.size());
         for (const auto& [code, own] : marks_.byEmployee())
-            for (const Mark& mark : own)
-                if (!rules.takes(mark))
-                    tracer_.always("ERROR Esta Fecha en plano ", mark.at.date,
-                                   " No concuerda con la fechas de tiempos del Calendario ", rules.range.from,
-                                   " AL ", generation_.range.to);
+            for (const Mark& mark : own) {
+                if (!rules.takes(mark)) trace.outside(mark, rules.range.from, generation_.range.to);
+                if (tracer_.on()) trace.dated(code, mark, revFiantText_, generation_.range);
+            }
     }
 
     std::vector<EmployeePairs> barreColaQptud() {
         const PairingRules rules{pairingRange(), "V", {}};
-        traceOutside(rules);
+        traceDates(rules);
         std::vector<EmployeePairs> paired;
         core::Pace pace{ctx_, std::ssize(marks_.byEmployee())};
         for (const auto& [code, own] : marks_.byEmployee()) {
@@ -142,7 +137,7 @@ private:
             tracer_.debug(QString(5, u' '));
         }
         tracer_.turnToAll();
-        tracer_.debug(" FINAL BARRECOLAQPTUD RECORDS(QPTUDR) ", QString::number(paired.size()));
+        CapturedPassTrace{tracer_}.ends(std::ssize(paired));
         return paired;
     }
 

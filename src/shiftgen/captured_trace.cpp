@@ -126,6 +126,30 @@ QString capturedSelection(Date first, Date last, const QString& tipoGen, const Q
     return clip(sql) + "  ORDER BY PTUX.EMPLEADO,PTUX.FCH_PRG";
 }
 
+void CapturedPassTrace::begins(DateRange range, const QString& bscEntSal, int64_t marks) const {
+    tracer.debug(
+        QString(49, u' '),
+        "-----INICIO DE VERIFICACION DE REGISTROS GRABADOS VS FECHAS DE TIEMPOS DEL CALENDARIO  Desde ",
+        range.from, " hasta ", range.to, " GLO:BscEntSal ", clip(bscEntSal), " Records(QPTUD) ",
+        number(marks));
+}
+
+void CapturedPassTrace::dated(const QString& empleado, const Mark& mark, const QString& revFiant,
+                              DateRange range) const {
+    tracer.debug(" BARRECOLAQPTUD GRABADO Para el empleado ", empleado, traced(mark),
+                 " QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind), " LOC:REVFIANT ", revFiant,
+                 " IN:cprdesde ", range.from, " loccprhasta# ", range.to + 1, " IN:cprhasta ", range.to);
+}
+
+void CapturedPassTrace::outside(const Mark& mark, Date first, Date to) const {
+    tracer.always("ERROR Esta Fecha en plano ", mark.at.date,
+                  " No concuerda con la fechas de tiempos del Calendario ", first, " AL ", to);
+}
+
+void CapturedPassTrace::ends(int64_t rows) const {
+    tracer.debug(" FINAL BARRECOLAQPTUD RECORDS(QPTUDR) ", number(rows));
+}
+
 void CapturedSlotTrace::begins(const QString& empleado) const {
     tracer.debug(" ----------------ENTRADASALIDASVECTOR EMPLEADO ", empleado);
 }

@@ -32,6 +32,17 @@ struct CaptureTrace {
 // type's register kind.
 QString capturedSelection(Date first, Date last, const QString& tipoGen, const QString& usuario);
 
+// Of the pass that pairs the marks of each employee in turn.
+struct CapturedPassTrace {
+    const Tracer& tracer;
+
+    void begins(DateRange range, const QString& bscEntSal, int64_t marks) const;
+    // Of every mark, in or out of the dates that the pairing takes.
+    void dated(const QString& empleado, const Mark& mark, const QString& revFiant, DateRange range) const;
+    void outside(const Mark& mark, Date first, Date to) const;
+    void ends(int64_t rows) const;
+};
+
 // Of the pairing by codes, which always takes the codes as they come.
 class CapturedSlotTrace : public SlotTrace {
 public:
