@@ -232,6 +232,11 @@ void CapturedWriterTrace::inserted(const Ptud& ptud, int) {
                  " PTUD:FCH_PRG_TIME ", ptud.fch_prg.time, " PTUD:TIPO_AUTORIZA ", ptud.tipo_autoriza);
 }
 
+void CapturedWriterTrace::refused(const Ptud& ptud, const db::Error& error) {
+    tracer.always(" ERROR ADD PTUD PTUD:EMPLEADO ", ptud.empleado, " PTUD:FCH_PRG_DATE ", ptud.fch_prg.date,
+                  " ERROR ", error.text(), " - ", error.driverMessage, " - PTUD");
+}
+
 void CapturedWriterTrace::special(const QString& horario, const QString& horarioEsp,
                                   const Shift& shift) const {
     tracer.debug(" HORARIO ", horario, " LOC:HORARIOESP ", horarioEsp, " FECHA# ", dotted(shift.day),

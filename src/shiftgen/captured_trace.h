@@ -77,6 +77,7 @@ public:
     void takesSlot(const EmployeePairs& employee, int slot, const Pair& pair) override;
     void manualTested(const Emp& emp, const Shift& shift, bool repeats) override;
     void inserted(const Ptud& ptud, int timerHours) override;
+    void refused(const Ptud& ptud, const db::Error& error) override;
     using WriterTrace::inserted;
     QString progressLabel(const char*) const override { return {}; }
 

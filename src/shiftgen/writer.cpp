@@ -258,7 +258,12 @@ private:
             pass.step();
             trace_.tracer.turnTo(shift.of->empleado);
             const Ptud ptud = horarioDelDia(shift);
-            tx_.add(ptud);
+            try {
+                tx_.add(ptud);
+            } catch (const db::Error& error) {
+                trace_.refused(ptud, error);
+                throw;
+            }
             trace_.inserted(ptud, options_.timerHours);
         }
         written_.rows = std::ssize(shifts_);

@@ -27,6 +27,8 @@ public:
     virtual void manualTested(const Emp& emp, const Shift& shift, bool repeats);
     virtual void inserted(const Ptur& ptur);
     virtual void inserted(const Ptud& ptud, int timerHours);
+    // The database refused the row, and the run is about to be undone.
+    virtual void refused(const Ptud&, const db::Error&) {}
     virtual void writtenBack(const StoredShift& kept);
 
     // The text that the progress window shows during a pass.
