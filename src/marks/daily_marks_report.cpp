@@ -65,12 +65,10 @@ report::Design<Line> design(const Context& ctx) {
     };
     const auto paper = report::Paper::letter().landscape();
     const auto pageHeader = [&ctx, paper](const Line&) {
-        const core::Heading heading{.title = "Informe de Marcacion",
-                                    .reference = "Ref - Qarv:RptMarcacionDia",
-                                    .page = QString{"Pagina : "} + report::pageNumber,
-                                    .subtitles = {"Nomina : " + ctx.glo.tipo_nom + " " + ctx.glo.clase_nom,
-                                                  "Del : " + dotted(ctx.glo.fecha_m)}};
-        return core::pageHeading(ctx, paper, heading).rule().boldLine(columns.headings()).rule();
+        return core::pageHeading(ctx, paper, dayHeading(ctx, "Ref - Qarv:RptMarcacionDia"))
+            .rule()
+            .boldLine(columns.headings())
+            .rule();
     };
     const auto employeeHeader = [](const Line& line) {
         return Band{}
@@ -116,7 +114,7 @@ Stop statementStop(const db::Error& error) {
 Outcome rptMarcacionDia(Context& ctx) {
     const core::Report<Line> report{
         .identity = {.tag = "Qarv:rptMarcacionDia",
-                     .title = "Informe de Marcacion",
+                     .title = dayReportTitle,
                      .pageListLine = "#REPORT,AT(219,1271,10563,6958),PAPER(PAPER:LETTER)#DETAIL,AT(,,,177)",
                      .progressTitle = "Progress..."},
         .design = design(ctx),

@@ -8,6 +8,17 @@
 
 namespace qarv::marks {
 
+inline constexpr auto dayReportTitle = "Informe de Marcacion";
+
+// The page heading of both, which names the payroll and the day.
+inline core::Heading dayHeading(const Context& ctx, const QString& reference) {
+    return {.title = dayReportTitle,
+            .reference = reference,
+            .page = QString{"Pagina : "} + report::pageNumber,
+            .subtitles = {"Nomina : " + ctx.glo.tipo_nom + " " + ctx.glo.clase_nom,
+                          "Del : " + dotted(ctx.glo.fecha_m)}};
+}
+
 // A line has the employee's code and name in `nombre`.
 template <class Line>
 Outcome printDay(Context& ctx, const core::Report<Line>& report,

@@ -49,12 +49,7 @@ report::Design<Line> design(const Context& ctx) {
         {"Autoriza", 1500, {}, true},
     };
     const auto pageHeader = [&ctx](const Line&) {
-        const core::Heading heading{
-            .title = "Informe de Marcaciones",
-            .reference = "Ref - Qarv:RptPTUXDia",
-            .page = QString{"Pagina : "} + report::pageNumber,
-            .subtitles = {"Del : " + dotted(ctx.glo.fecha_m) + " Al : " + dotted(ctx.glo.fecha_m + 1)}};
-        return core::pageHeading(ctx, report::Paper::letter(), heading)
+        return core::pageHeading(ctx, report::Paper::letter(), dayHeading(ctx, "Ref - Qarv:RptPTUXDia"))
             .rule()
             .boldLine(columns.headings())
             .rule();
@@ -83,7 +78,7 @@ QStringList fileLine(const Line& line) {
 Outcome rptPtuxDia(Context& ctx) {
     const core::Report<Line> report{
         .identity = {.tag = "Qarv:RptPTUXDia",
-                     .title = "Informe de Marcaciones",
+                     .title = dayReportTitle,
                      .pageListLine = "#REPORT,AT(219,1271,10563,6958),PAPER(PAPER:LETTER)#DETAIL,AT(,,,177)",
                      .progressTitle = "Progress..."},
         .design = design(ctx),

@@ -2,11 +2,11 @@
 
 #include "core/pace.h"
 #include "shiftgen/captured_marks.h"
+#include "shiftgen/captured_trace.h"
 #include "shiftgen/employee_finder.h"
 #include "shiftgen/inconsistency_report.h"
 #include "shiftgen/schedule_chooser.h"
 #include "shiftgen/settings.h"
-#include "shiftgen/slot_trace.h"
 #include "shiftgen/writer.h"
 
 namespace qarv::shiftgen {
@@ -65,14 +65,16 @@ public:
         capture_.tiempoAlm = setting::number(ctx, setting::tiempoAlm);
         horarioEsp_ = cut(clip(ctx.dvlq.leerVsv(setting::horarioEsp)), 5);
         capture_.multEntrada = clip(ctx.dvlq.leerVsv(setting::multEntrada)) == u"S";
-        revFiant_ = clip(ctx.dvlq.leerVsv(setting::revFiant)) == u"S";
+        revFiantText_ = clip(ctx.dvlq.leerVsv(setting::revFiant));
+        revFiant_ = revFiantText_ == u"S";
     }
 
     void iniciaImportacion() {
         db::Transaction tx{ctx_.db};
-        EmployeeFinder employees{ctx_.db, generation_.idField, tracer_};
-        leePtux(employees);
-        if (marks_.empty()) return;
+        // The identification by the employee's class is the import's alone.
+        const bool byClass = sameCode(generation_.idField, "CLASE_EMP");
+        EmployeeFinder employees{ctx_.db, byClass ? QString{} : generation_.idField, tracer_};
+        if (!leePtux(employees)) return;
         rewordingErrors([&] { pairAndWrite(tx, employees); }, writingStop);
     }
 
@@ -82,7 +84,8 @@ private:
         return {revFiant_ ? from - 1 : from, to};
     }
 
-    void leePtux(EmployeeFinder& employees) {
+    // Whether a mark of an employee that exists was read.
+    bool leePtux(EmployeeFinder& employees) {
         const auto [from, to] = generation_.range;
         const auto select =
             db::Select<Ptux>{ctx_.db}
@@ -90,56 +93,51 @@ private:
                 .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(pairingRange().from), startOf(to + 2))
                 .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen))
                 .orderBy("EMPLEADO, FCH_PRG, CNSPTUX");
-        if (tracer_.on()) tracer_.debug("FILTRADO PTUX ", select.sql(ctx_.db.dialect()).toString());
+        const CaptureTrace trace{tracer_};
+        if (tracer_.on())
+            trace.selected(
+                capturedSelection(pairingRange().from, to + 2, generation_.tipoGen, ctx_.glo.usuario));
         MarkRules rules{capture_, marks_, tracer_};
         core::Pace pace{ctx_, select.count()};
         select.each([&](const Ptux& mark) {
+            trace.read(mark, revFiantText_, from);
             const Instant at = markInstant(mark.fch_prg);
             const bool evening = at.time >= eveningStarts && sameCode(mark.tipo_mov, "E");
             if (revFiant_ && ((at.date == from - 1 && !evening) || (at.date == to && evening))) return;
             pace.step();
             if (const Emp* emp = employees.byCode(mark.empleado)) rules.procesaMarca(mark, *emp);
         });
+        return rules.metAnyone();
     }
 
-    void traceOutside(const PairingRules& rules) {
+    void traceDates(const PairingRules& rules) {
         tracer_.turnToAll();
-        tracer_.debug(
-            QString(49, u' '),
-            "-----INICIO DE VERIFICACION DE REGISTROS GRABADOS VS FECHAS DE TIEMPOS DEL CALENDARIO  "
-            "Desde ",
-            generation_.range.from, " hasta ", generation_.range.to, " GLO:BscEntSal ",
-            clip(ctx_.glo.bscEntSal), " Records(QPTUD) ", QString::number(marks_.size()));
+        const CapturedPassTrace trace{tracer_};
+        trace.begins(generation_.range, ctx_.glo.bscEntSal, marks_.size());
         for (const auto& [code, own] : marks_.byEmployee())
-            for (const Mark& mark : own)
-                if (!rules.takes(mark))
-                    tracer_.always("ERROR Esta Fecha en plano ", mark.at.date,
-                                   " No concuerda con la fechas de tiempos del Calendario ", rules.range.from,
-                                   " AL ", generation_.range.to);
+            for (const Mark& mark : own) {
+                if (!rules.takes(mark)) trace.outside(mark, rules.range.from, generation_.range.to);
+                if (tracer_.on()) trace.dated(code, mark, revFiantText_, generation_.range);
+            }
     }
 
     std::vector<EmployeePairs> barreColaQptud() {
         const PairingRules rules{pairingRange(), "V", {}};
-        traceOutside(rules);
+        traceDates(rules);
         std::vector<EmployeePairs> paired;
         core::Pace pace{ctx_, std::ssize(marks_.byEmployee())};
         for (const auto& [code, own] : marks_.byEmployee()) {
             pace.step();
             tracer_.turnTo(code);
-            SlotTrace trace{tracer_, "V"};
+            CapturedSlotTrace trace{tracer_, "V", generation_.idField};
+            trace.begins(code);
             EmployeePairs pairs = entradaSalidasVector(own, Worker{code}, rules, trace);
-            if (!pairs.record) continue;
-            tracer_.always("   MODIFICANDO QPTUDR (ADD) DEL EMPLEADO ", code);
-            // Each later mark of the employee updates the pair record.
-            const auto stored =
-                std::ranges::count_if(own, [&](const Mark& mark) { return rules.takes(mark); });
-            for (auto later = stored - 1; later > 0; --later)
-                tracer_.always("   MODIFICANDO QPTUDR (PUT) DEL EMPLEADO ", code);
-            paired.push_back(std::move(pairs));
+            if (pairs.record) paired.push_back(std::move(pairs));
+            trace.consolidated(code, std::ssize(paired));
             tracer_.debug(QString(5, u' '));
         }
         tracer_.turnToAll();
-        tracer_.debug(" FINAL BARRECOLAQPTUD RECORDS(QPTUDR) ", QString::number(paired.size()));
+        CapturedPassTrace{tracer_}.ends(std::ssize(paired));
         return paired;
     }
 
@@ -151,9 +149,9 @@ private:
         const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::NotOffered, tracer_};
         const auto [from, to] = generation_.range;
         const SchedulesByDate byDate{ctx_, {from - 2, to + 2}};
-        WriterTrace trace{tracer_};
+        CapturedWriterTrace trace{tracer_};
         const Written written =
-            pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules, byDate), trace, found_);
+            pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules, byDate, trace), trace, found_);
         tx.commit();
         found_.closeIfClean(written.record, written.rows, written.day);
     }
@@ -163,19 +161,23 @@ private:
 
     // Under a listed night schedule, a shift entered before the hour at which that schedule ends belongs to
     // the day before.
-    void horarioEspecial(Shift& shift, const ScheduleChooser& schedules) const {
+    void horarioEspecial(Shift& shift, const ScheduleChooser& schedules,
+                         const CapturedWriterTrace& trace) const {
         const QString horario = shift.pair->entry ? clip(shift.pair->entry->codes->horario) : QString{};
+        trace.special(horario, horarioEsp_, shift);
         if (horarioEsp_.isEmpty() || horario.isEmpty() || !horarioEsp_.contains(horario, Qt::CaseInsensitive))
             return;
         const Hor* hor = schedules.find(horario);
         const int horaEnt = wholeHours(shift.entrada.time);
         const int hHor = hor ? wholeHours(hor->h_fin) : 0;
-        tracer_.debug(" HORAENT# ", QString::number(horaEnt), " HHOR# ", QString::number(hHor),
-                      " HOR:HORARIO ", horario);
-        if (horaEnt <= hHor) shift.day = shift.day - 1;
+        trace.hours(horaEnt, hHor, hor ? QString{hor->horario} : QString{});
+        if (horaEnt > hHor) return;
+        trace.moved(shift.day - 1, shift.day);
+        shift.day = shift.day - 1;
     }
 
-    WriterOptions writerOptions(const ScheduleChooser& schedules, const SchedulesByDate& byDate) const {
+    WriterOptions writerOptions(const ScheduleChooser& schedules, const SchedulesByDate& byDate,
+                                const CapturedWriterTrace& trace) const {
         WriterOptions options{.range = generation_.range, .mode = PairingMode::ByCode};
         if (generation_.replaces) {
             options.replaces = generation_.replaces;
@@ -186,8 +188,11 @@ private:
             return !sameCode(kept.manual, "H") || kept.entrada_lq == shift.entrada ||
                    kept.entrada == shift.entrada;
         };
-        options.place = [this, &schedules](Shift& shift, const Emp&) { horarioEspecial(shift, schedules); };
-        options.fill = [&schedules, &byDate](Ptud& ptud, const Shift& shift, const Mark*, const Emp& emp) {
+        options.place = [this, &schedules, &trace](Shift& shift, const Emp&) {
+            horarioEspecial(shift, schedules, trace);
+        };
+        options.fill = [&schedules, &byDate, &trace](Ptud& ptud, const Shift& shift, const Mark*,
+                                                     const Emp& emp) {
             const Mark* own = shift.pair->entry ? shift.pair->entry : shift.pair->exit;
             const MarkCodes& codes = *own->codes;
             ptud.origen = codes.origen;
@@ -195,6 +200,7 @@ private:
             ptud.usr_autoriza = codes.usr_autoriza;
             const MarkCodes* entry = shift.pair->entry ? shift.pair->entry->codes : nullptr;
             ptud.manual = entry ? entry->manual : Text<1>{};
+            trace.manual(ptud, *own);
             ptud.proyecto = entry ? entry->ccosto : Text<20>{};
             ptud.ccosto = cut(clip(ptud.proyecto), 6);
             ptud.horario = entry ? entry->horario : Text<4>{};
@@ -213,6 +219,7 @@ private:
     Inconsistencies& found_;
     CaptureRules capture_;
     QString horarioEsp_;
+    QString revFiantText_;
     bool revFiant_ = false;
     MarkQueue marks_;
 };

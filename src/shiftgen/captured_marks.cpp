@@ -7,6 +7,8 @@ Instant markInstant(Instant stamped) {
 }
 
 void MarkRules::procesaMarca(const Ptux& mark, const Emp& emp) {
+    if (met_.insert(clip(mark.empleado)).second) trace_.metEmployee(clip(mark.empleado));
+    trace_.employee(empleado_, mark);
     // The project of one employee's open pair is no concern of the next employee's marks.
     if (!sameCode(mark.empleado, empleado_)) {
         empleado_ = clip(mark.empleado);
@@ -17,9 +19,7 @@ void MarkRules::procesaMarca(const Ptux& mark, const Emp& emp) {
     ++entr_;
     const Instant at = markInstant(mark.fch_prg);
     const QString tipo = clip(mark.tipo_mov).toUpper();
-    tracer_.debug(" -----EMPLEADO ", empleado_, " LOC:ENTR ", QString::number(entr_), " PTUX:TIPO_MOV ", tipo,
-                  " PTUX:FCH_PRG_DATE ", at.date, " PTUX:FCH_PRG_TIME ", at.time, " PTUX:CCOSTO ",
-                  clip(mark.ccosto), " LOC:MULTENT ", rules_.multEntrada ? "S" : "N");
+    trace_.rule(empleado_, entr_, mark, at, rules_.multEntrada);
 
     if (tipo == u"E" || tipo == u"H") {
         horAlm_ = clip(mark.horario);
@@ -32,13 +32,12 @@ void MarkRules::procesaMarca(const Ptux& mark, const Emp& emp) {
     } else if (tipo == u"A") {
         agregaQptud(mark, emp, 'S', at, ccosto_, mark.horario);
         const QString horario = horAlm_.isEmpty() ? clip(mark.horario) : horAlm_;
-        tracer_.debug(" LOC:TIEMPOALM ", QString::number(rules_.tiempoAlm), " LOC:HORALM ", horAlm_,
-                      " PTUX:HORARIO ", horario);
+        trace_.lunch(rules_.tiempoAlm, horAlm_, horario);
         agregaQptud(mark, emp, 'E', returnFromLunch(at), ccosto_, horario);
     } else if (tipo != u"03") {
-        // Of the other kinds only an exit takes part in a pair; any of them ends the sequence.
-        if (!mark.tipo_mov.isEmpty() && mark.tipo_mov.front() == u'S')
-            agregaQptud(mark, emp, 'S', at, ccosto_, mark.horario);
+        // Any other kind ends the sequence, and is known by its first letter: of those only an entry or an
+        // exit takes part in a pair.
+        if (!tipo.isEmpty()) agregaQptud(mark, emp, tipo.front().toLatin1(), at, ccosto_, mark.horario);
         entr_ = 0;
     }
 }
@@ -47,12 +46,21 @@ void MarkRules::procesaMarca(const Ptux& mark, const Emp& emp) {
 Instant MarkRules::returnFromLunch(Instant lunch) const {
     if (rules_.tiempoAlm <= 0) return lunch;
     const int32_t horaFin = lunch.time.number() + rules_.tiempoAlm * ticksPerMinute + 1;
-    if (horaFin > ticksPerDay) return {lunch.date + 1, Time{horaFin - ticksPerDay + 1}};
-    return {lunch.date, Time{horaFin}};
+    trace_.lunchReturn(horaFin, lunch.time, rules_.tiempoAlm);
+    Instant back{lunch.date, Time{horaFin}};
+    if (horaFin > ticksPerDay) {
+        trace_.pastMidnight(horaFin);
+        back = {lunch.date + 1, Time{horaFin - ticksPerDay + 1}};
+    }
+    trace_.returnsAt(back.time);
+    return back;
 }
 
 void MarkRules::agregaQptud(const Ptux& mark, const Emp& emp, char kind, Instant at, const QString& project,
                             const QString& horario) {
+    trace_.adding(mark, at, kind, project, clip(horario));
+    static constexpr std::string_view queued = "ESAH12";
+    if (queued.find(kind) == std::string_view::npos) return;
     MarkCodes codes;
     codes.ccosto = project;
     codes.horario = isBlank(horario) ? QString{emp.horario} : clip(horario);
@@ -62,12 +70,8 @@ void MarkRules::agregaQptud(const Ptux& mark, const Emp& emp, char kind, Instant
         codes.manual = "H";
         codes.usr_autoriza = clip(mark.usr_autoriza);
     }
-    const bool first = queue_.add(empleado_, {.at = at, .kind = kind}, codes);
-    if (first) tracer_.debug(" ADD(QEMP) ", empleado_);
-    tracer_.debug("---- ADD(QPTUD) Para el empleado ", empleado_, " QPTUD:FCH_PRG_DATE ", at.date,
-                  " QPTUD:FCH_PRG_TIME ", at.time, " QPTUD:TIPOENTRADASALIDA ", kindText(kind),
-                  " QPTUD:CCOSTO ", project, " PTUX:TIPO_MOV ", clip(mark.tipo_mov),
-                  " QPTUD:TIPO_AUTORIZA  QPTUD:MANUAL ", codes.manual);
+    queue_.add(empleado_, {.at = at, .kind = kind}, codes);
+    trace_.added(empleado_, mark, at, kind, project, codes.manual);
 }
 
 }  // namespace qarv::shiftgen

@@ -3,7 +3,7 @@
 // entries every entry but the first closes the pair in hand. These are rules: nothing here reads or writes.
 #pragma once
 
-#include "shiftgen/mark_queue.h"
+#include "shiftgen/captured_trace.h"
 
 namespace qarv::shiftgen {
 
@@ -19,20 +19,25 @@ class MarkRules {
 public:
     // The queue and the tracer must outlive the rules.
     MarkRules(const CaptureRules& rules, MarkQueue& queue, const Tracer& tracer)
-        : rules_(rules), queue_(queue), tracer_(tracer) {}
+        : rules_(rules), queue_(queue), trace_{tracer} {}
 
     // A mark of an employee that exists. The marks come by employee, then by time.
     void procesaMarca(const Ptux& mark, const Emp& emp);
 
+    // Whether a mark of an employee that exists was met, though it may have given no entry or exit.
+    bool metAnyone() const { return !met_.empty(); }
+
 private:
-    // An entry ('E') or an exit ('S') at `at`, with the project and schedule given.
+    // An entry ('E'), an exit ('S'), or a kind that the pairing passes over, at `at`, with the project and
+    // schedule given.
     void agregaQptud(const Ptux& mark, const Emp& emp, char kind, Instant at, const QString& project,
                      const QString& horario);
     Instant returnFromLunch(Instant lunch) const;
 
     CaptureRules rules_;
     MarkQueue& queue_;
-    const Tracer& tracer_;
+    CaptureTrace trace_;
+    CodeSet met_;
     // Of the employee in hand.
     QString empleado_;
     // The marks counted since the count was last set back.

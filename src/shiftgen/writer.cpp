@@ -82,6 +82,8 @@ public:
 private:
     void verifcaElVector(std::vector<EmployeePairs>& paired) {
         CountedPass pass{ctx_, trace_.progressLabel("VERIFICANDO QPTUDR"), std::ssize(paired)};
+        trace_.tracer.turnToAll();
+        trace_.verifies(paired);
         for (EmployeePairs& employee : paired) {
             if (!employee.record) continue;
             pass.step();
@@ -90,6 +92,7 @@ private:
             for (int slot = 0; Pair & pair : employee.pairs) {
                 ++slot;
                 if (pair.empty()) continue;
+                trace_.verifyingSlot(employee, slot, pair);
                 pair.error = verifySlot(pair, options_.range.from);
                 trace_.verified(employee, slot, pair);
             }
@@ -255,7 +258,12 @@ private:
             pass.step();
             trace_.tracer.turnTo(shift.of->empleado);
             const Ptud ptud = horarioDelDia(shift);
-            tx_.add(ptud);
+            try {
+                tx_.add(ptud);
+            } catch (const db::Error& error) {
+                trace_.refused(ptud, error);
+                throw;
+            }
             trace_.inserted(ptud, options_.timerHours);
         }
         written_.rows = std::ssize(shifts_);

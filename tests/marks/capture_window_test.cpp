@@ -99,7 +99,8 @@ TEST_P(MarkCapture, ARefusedMarkKeepsWhatWasTyped) {
         window.click("?Aceptar");
         EXPECT_EQ(window.text("?LOC:EMPLEADO"), "E1");
     });
-    EXPECT_EQ(desktop.stops.size(), 1);
+    ASSERT_EQ(desktop.stops.size(), 1);
+    EXPECT_THAT(desktop.stops[0], Has(" ERROR ADICIONANDO PTUX "));
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ TEST_P(CapturedMarks, LunchOvertimeAndMultipleEntriesMakeTheirPairs) {
           "E2, 2026-03-02 09:00, S"},
          {"2026-03-01, 2026-03-02 01:30, 2026-03-02 05:00, , PE, CC",
           "2026-03-02, 2026-03-02 07:00, 2026-03-02 09:00, , PE, CC"}},
+        {"other kinds are known by their first letter, keep the project in hand, and make a pair only as an "
+         "entry or an exit",
+         {},
+         {"E1, 2026-03-02 08:00, EN, P1", "E1, 2026-03-02 12:00, s1", "E1, 2026-03-02 13:00, 1X",
+          "E1, 2026-03-02 14:00, H", "E1, 2026-03-02 16:00, S"},
+         {"2026-03-02, 2026-03-02 08:00, 2026-03-02 12:00, , PE, CC",
+          "2026-03-02, 2026-03-02 14:00, 2026-03-02 16:00, H, PE, CC"}},
         {"unknown employees and kinds are passed over",
          {},
          {"X9, 2026-03-02 08:00, E", "E1, 2026-03-02 08:00, E", "E1, 2026-03-02 10:00, X",

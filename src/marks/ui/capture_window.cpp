@@ -131,9 +131,13 @@ private:
                         .tipo_reg = "MARCACION"};
         // A refused insert keeps what was typed, so that the mark is not lost.
         const auto save = [&] {
-            db::Transaction tx{ctx.db};
-            tx.add(mark);
-            tx.commit();
+            rewordingErrors(
+                [&] {
+                    db::Transaction tx{ctx.db};
+                    tx.add(mark);
+                    tx.commit();
+                },
+                [](const db::Error& error) { return Stop{" ERROR ADICIONANDO PTUX " + error.summary()}; });
         };
         if (attempt(ctx.desktop, save) != Outcome::Done) return;
         clearAll();

@@ -35,8 +35,8 @@ private:
         rows_ = &browse<Ptux>("?Browse:1", ctx.db).where([this] { return filter_; }).orderBy("CNSPTUX");
         const auto name = [this](const Ptux& row) { return employeeName(row.empleado); };
         rows_->group("Empleado")
-            .column("EMPLEADO", &Ptux::empleado, "@s12")
-            .column("Nombre", name, "@s30")
+            .column("EMPLEADO", &Ptux::empleado, "@s20")
+            .column("Nombre", name, "@s40")
             .group();
         rows_->column(
             "Fecha de Programacion", [](const Ptux& row) { return Value{row.fch_prg.date}; }, "@d6.");
