@@ -193,6 +193,10 @@ TEST_F(AuthorizationWindows, WithoutRightFlagsOrWithAnInsertNothingIsWritten) {
 
 TEST_F(AuthorizationWindows, ATypedMonthPeriodOrDateSurvivesTheSave) {
     form(Request::Change, [&](Screen& form) {
+        // Its fifty controls fit a screen of 1366 by 768, with room for a title bar and a task bar.
+        const QSize needed = form.window().sizeHint();
+        EXPECT_TRUE(needed.width() <= 1366 && needed.height() <= 768 - 80)
+            << needed.width() << " by " << needed.height();
         form.type("?NVN:MES", "12");
         form.type("?NVN:PERIODO", "02");
         form.fill("?NVN:F_P_LIQ", "20.12.2025");
