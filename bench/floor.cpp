@@ -13,7 +13,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 Database open(const QString& file) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(qUtf8Printable(file), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(handle, "PRAGMA cache_size = -32000", nullptr, nullptr, nullptr);
+    // The same cache as the product's own connections.
+    sqlite3_exec(handle, "PRAGMA cache_size = -200000", nullptr, nullptr, nullptr);
     return {handle, sqlite3_close};
 }
 
