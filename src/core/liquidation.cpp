@@ -106,7 +106,7 @@ public:
         }
         tx.commit();
         status("Proceso Terminado ", pace);
-        if (job_.reports) ctx_.qarvr.rptPtlq();
+        if (job_.reports) ctx_.qarvr.rptPtlq(byShiftRecords());
         return Outcome::Done;
     }
 

@@ -293,6 +293,14 @@ TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
     EXPECT_THAT(traceLines(), IsEmpty());
 }
 
+TEST_P(Liquidation, TheReportCountsUntakenShiftRecordsOnlyWhenTheRunReadThem) {
+    worked();
+    desktop.hasUser = true;
+    drive([&] { ASSERT_EQ(liquidate("R"), Outcome::Done); }, pressOk);
+    EXPECT_THAT(desktop.printed, testing::Contains(Has("E4  Mora Juan")));
+    EXPECT_THAT(desktop.printed, testing::Not(testing::Contains(Has("tipo de programación"))));
+}
+
 TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     worked();
     configure("qarv:debug", "S");
