@@ -301,9 +301,10 @@ TEST_P(Liquidation, TheReportCountsUntakenShiftRecordsOnlyWhenTheRunReadThem) {
     EXPECT_THAT(desktop.printed, testing::Not(testing::Contains(Has("tipo de programación"))));
 }
 
+// Without the window, the engine adds its lines to the log as the caller left it, whatever the debug switch.
 TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     worked();
-    configure("qarv:debug", "S");
+    if (QFile log{path("traza.txt")}; log.open(QIODevice::WriteOnly)) log.write("antes\n");
     const Finished done =
         call({"SRCPTLQ", "A", "", "--yes", "--log", path("traza.txt"), "--set", "GLO:TIPO_NOM=01", "--set",
               "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01",
@@ -313,7 +314,8 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     EXPECT_TRUE(QFile::exists(path("informe.pdf")));
     const Lines trace = readLines(path("traza.txt"));
     ASSERT_FALSE(trace.isEmpty());
-    EXPECT_THAT(trace.front(), Has("Para la Liquidacion de turnos entre 02/03/2026 y 08/03/2026 usuario "));
+    EXPECT_EQ(trace.front(), "antes");
+    EXPECT_THAT(trace, testing::Not(testing::Contains(Has("Para la Liquidacion de turnos"))));
     EXPECT_THAT(trace,
                 testing::Contains("AGREGO  QHRS E4 QHRS:CONCEPTO 001 QHRS:FECHA 03/03/2026 LOC:HORAS 10 "
                                   "HORAS  10"));
