@@ -383,10 +383,10 @@ protected:
     }
 };
 
-TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsSundaysAndOvertime) {
+TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsHolidaysOvertimeAndPaidRest) {
     ASSERT_EQ(core::srcPtlq(ctx, {"A", "", false}), Outcome::Done);
     const auto [concepts, lines] = liquidated();
-    EXPECT_EQ(concepts, (Lines{"001", "010", "020", "021", "030", "031"}));
+    EXPECT_EQ(concepts, (Lines{"001", "002", "010", "020", "021", "030", "031"}));
 
     // The real marks are also those of the records that are not yet approved.
     desktop.answers = {true};
