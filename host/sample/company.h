@@ -26,13 +26,16 @@ struct Company {
     // liquidated, and the later has only mark files, ready to be imported.
     DateRange shiftDates;
     DateRange markDates;
+    // The town's own holiday falls in the period that waits to be liquidated, so that its liquidation
+    // pays holiday hours and paid rest whatever the month.
+    Date localHoliday;
 
     const Cpr& periodOf(const Emp& emp, Date date) const;
     const Hor& scheduleOf(const Emp& emp) const;
     void configure(const QString& key, const QString& value, const QString& description) const;
+    // The nation's holidays and the town's.
+    bool isHoliday(Date date) const;
 };
-
-bool isHoliday(Date date);
 
 // A number below `limit` that looks random and depends only on its arguments.
 int scatter(int64_t a, int64_t b, int limit);

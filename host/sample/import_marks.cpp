@@ -33,8 +33,8 @@ Plx field(const char* politica, int cns, const char* name, const char* campo, co
 }
 
 // The days a schedule is worked; the office rests on Saturdays too.
-bool worksOn(const Hor& hor, Date date) {
-    return date.weekday() != 0 && !isHoliday(date) && (hor.horario != u"OF" || date.weekday() != 6);
+bool worksOn(const Company& company, const Hor& hor, Date date) {
+    return date.weekday() != 0 && !company.isHoliday(date) && (hor.horario != u"OF" || date.weekday() != 6);
 }
 
 std::vector<Worked> shiftsOf(const Company& company) {
@@ -45,7 +45,7 @@ std::vector<Worked> shiftsOf(const Company& company) {
         const Hor& hor = company.scheduleOf(emp);
         const int number = emp.empleado.toInt();
         for (Date date = company.markDates.from; date <= company.markDates.to; ++date) {
-            if (!worksOn(hor, date)) continue;
+            if (!worksOn(company, hor, date)) continue;
             const Instant start{date, hor.h_ini};
             const Instant entrada = start - int64_t{scatter(number, date.number(), 15)} * ticksPerMinute;
             Instant salida =

@@ -72,7 +72,7 @@ void addNovelties(Company& company) {
     addWildcardConcepts(company.tx);
 
     Date date = company.shiftDates.from - 7;
-    while (date.weekday() == 0 || isHoliday(date)) ++date;
+    while (date.weekday() == 0 || company.isHoliday(date)) ++date;
     for (size_t i = 0; i < std::min<size_t>(company.employees.size(), 200); i += 4) {
         const Emp& emp = company.employees[i];
         if (!isBlank(emp.estado)) continue;

@@ -36,12 +36,12 @@ void addCalendar(Company& company, const QString& calendarClass) {
         const bool sunday = date.weekday() == 0;
         company.tx.add(Dnt{.clase = calendarClass,
                            .f_nohabil = date,
-                           .clase_dia = isHoliday(date) ? "F"
-                                        : sunday        ? "D"
-                                                        : "O",
-                           .ind_fest = isHoliday(date) ? "S"
-                                       : sunday        ? "D"
-                                                       : "N"});
+                           .clase_dia = company.isHoliday(date) ? "F"
+                                        : sunday                ? "D"
+                                                                : "O",
+                           .ind_fest = company.isHoliday(date) ? "S"
+                                       : sunday                ? "D"
+                                                               : "N"});
     }
 }
 
@@ -95,15 +95,19 @@ void addScheduleConcepts(db::Transaction& tx, const Hor& hor) {
 
 }  // namespace
 
-bool isHoliday(Date date) {
+bool Company::isHoliday(Date date) const {
     static constexpr std::array days{101, 106, 319, 501, 629, 720, 807, 815, 1012, 1101, 1111, 1208, 1225};
-    return std::ranges::count(days, date.month() * 100 + date.day()) > 0;
+    return date == localHoliday || std::ranges::count(days, date.month() * 100 + date.day()) > 0;
 }
 
 void addPayrolls(Company& company) {
     const int current = halfOf(company.today);
     company.shiftDates = datesOf(current - 2);
     company.markDates = datesOf(current - 1);
+    // A weekday in the first week of the period.
+    Date holiday = company.shiftDates.from + 2;
+    while (holiday.weekday() == 0 || holiday.weekday() == 6 || company.isHoliday(holiday)) ++holiday;
+    company.localHoliday = holiday;
     company.payrolls = {{"01", "PL", "Quincenal de planta"}, {"02", "AD", "Quincenal administrativa"}};
     for (const Nom& nom : company.payrolls) {
         company.tx.add(nom);

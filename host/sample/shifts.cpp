@@ -16,19 +16,21 @@ struct Worked {
     int tipoPgr = 1;
 };
 
-bool isDayOff(Date date) {
-    return date.weekday() == 0 || isHoliday(date);
+// Every seventh employee is on call: works every day off, and is given a Sunday back in rest.
+bool onCall(int number) {
+    return number % 7 == 1;
 }
 
-std::optional<Worked> workedOn(const Hor& hor, int number, Date date) {
+std::optional<Worked> workedOn(const Company& company, const Hor& hor, int number, Date date) {
     const int chance = scatter(number, date.number(), 20);
-    if (isDayOff(date) ? chance > 2 : chance == 0) return std::nullopt;
+    const bool dayOff = date.weekday() == 0 || company.isHoliday(date);
+    if (dayOff ? chance > 2 && !onCall(number) : chance == 0) return std::nullopt;
     // A few minutes early or late, and now and then two hours of overtime.
     const Instant entrada =
         Instant{date, hor.h_ini} + int64_t{scatter(number, date.number() + 7, 11) - 5} * ticksPerMinute;
     const int hours = 8 + (chance == 5 || chance == 9 ? 2 : 0);
     Worked worked{entrada, Instant{date, hor.h_ini} + int64_t{hours} * ticksPerHour};
-    worked.compensated = isDayOff(date) && chance == 1;
+    worked.compensated = dayOff && (chance == 1 || (onCall(number) && date.weekday() == 0));
     if (chance == 13) worked.tipoPgr = 0;
     return worked;
 }
@@ -63,7 +65,7 @@ void addShiftRecords(Company& company) {
         const Hor& hor = company.scheduleOf(emp);
         for (Date date = company.shiftDates.from; isBlank(emp.estado) && date <= company.shiftDates.to;
              ++date) {
-            const auto worked = workedOn(hor, number, date);
+            const auto worked = workedOn(company, hor, number, date);
             if (!worked) continue;
             Ptur ptur{.fch_prg = startOf(date), .empleado = emp.empleado, .origen = "RELOJ"};
             company.tx.insert(ptur);

@@ -106,7 +106,7 @@ public:
         }
         tx.commit();
         status("Proceso Terminado ", pace);
-        if (job_.reports) ctx_.qarvr.rptPtlq();
+        if (job_.reports) ctx_.qarvr.rptPtlq(byShiftRecords());
         return Outcome::Done;
     }
 
@@ -416,10 +416,7 @@ bool debugsLiquidation(Context& ctx) {
 }
 
 Outcome srcPtlqAlone(Context& ctx, const QString& basis, const QString& company) {
-    const bool traced = debugsLiquidation(ctx);
-    ctx.log.restart();
-    if (traced) writeLiquidationHeader(ctx);
-    return srcPtlq(ctx, {clip(basis), clip(company), traced});
+    return srcPtlq(ctx, {clip(basis), clip(company), true});
 }
 
 }  // namespace qarv::core

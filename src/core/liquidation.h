@@ -26,7 +26,8 @@ Outcome srcPtlq(Context& ctx, const Liquidation& job);
 // The header line that the window writes before each run.
 void writeLiquidationHeader(Context& ctx);
 
-// For a caller without the window: the debug switch decides the trace, as the window's does.
+// For a caller without the window: every trace line is appended to the log as the caller left it. Only the
+// window writes a header, reads the debug switch and empties the log.
 Outcome srcPtlqAlone(Context& ctx, const QString& basis, const QString& company);
 
 bool debugsLiquidation(Context& ctx);

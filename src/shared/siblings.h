@@ -123,8 +123,9 @@ public:
     // Asks for ranges and breaks over a table's dimensions. When completed, it has left them in GLO:QCL,
     // GLO:FILTRADO and GLO:ORDEN.
     virtual Response winCla(const db::Table& table) = 0;
-    // Prints the liquidated hours of the selected period, by employee and concept.
-    virtual void rptPtlq() = 0;
+    // Prints the liquidated hours of the selected period, by employee and concept. fromShiftRecords says
+    // whether the run read the shift records, so that only then does it count those it did not take.
+    virtual void rptPtlq(bool fromShiftRecords) = 0;
 };
 
 // Employees and concepts.

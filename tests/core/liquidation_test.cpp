@@ -293,9 +293,18 @@ TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
     EXPECT_THAT(traceLines(), IsEmpty());
 }
 
+TEST_P(Liquidation, TheReportCountsUntakenShiftRecordsOnlyWhenTheRunReadThem) {
+    worked();
+    desktop.hasUser = true;
+    drive([&] { ASSERT_EQ(liquidate("R"), Outcome::Done); }, pressOk);
+    EXPECT_THAT(desktop.printed, testing::Contains(Has("E4  Mora Juan")));
+    EXPECT_THAT(desktop.printed, testing::Not(testing::Contains(Has("tipo de programación"))));
+}
+
+// Without the window, the engine adds its lines to the log as the caller left it, whatever the debug switch.
 TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     worked();
-    configure("qarv:debug", "S");
+    if (QFile log{path("traza.txt")}; log.open(QIODevice::WriteOnly)) log.write("antes\n");
     const Finished done =
         call({"SRCPTLQ", "A", "", "--yes", "--log", path("traza.txt"), "--set", "GLO:TIPO_NOM=01", "--set",
               "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01",
@@ -305,7 +314,8 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     EXPECT_TRUE(QFile::exists(path("informe.pdf")));
     const Lines trace = readLines(path("traza.txt"));
     ASSERT_FALSE(trace.isEmpty());
-    EXPECT_THAT(trace.front(), Has("Para la Liquidacion de turnos entre 02/03/2026 y 08/03/2026 usuario "));
+    EXPECT_EQ(trace.front(), "antes");
+    EXPECT_THAT(trace, testing::Not(testing::Contains(Has("Para la Liquidacion de turnos"))));
     EXPECT_THAT(trace,
                 testing::Contains("AGREGO  QHRS E4 QHRS:CONCEPTO 001 QHRS:FECHA 03/03/2026 LOC:HORAS 10 "
                                   "HORAS  10"));
@@ -373,10 +383,10 @@ protected:
     }
 };
 
-TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsSundaysAndOvertime) {
+TEST_F(SampleLiquidation, TheWaitingPeriodPaysDaysNightsHolidaysOvertimeAndPaidRest) {
     ASSERT_EQ(core::srcPtlq(ctx, {"A", "", false}), Outcome::Done);
     const auto [concepts, lines] = liquidated();
-    EXPECT_EQ(concepts, (Lines{"001", "010", "020", "021", "030", "031"}));
+    EXPECT_EQ(concepts, (Lines{"001", "002", "010", "020", "021", "030", "031"}));
 
     // The real marks are also those of the records that are not yet approved.
     desktop.answers = {true};

@@ -122,7 +122,7 @@ private:
         return Column{
             Row{display("?GLO:FECHA_M", "Dia :", glo_.fecha_m),
                 display(
-                    "?LOC:HRSPERIODO", "Hrs Periodo :", [this] { return hrsPeriodo_; }, "@n-10.2")},
+                    "?LOC:HRSPERIODO", "Hrs Periodo :", [this] { return hrsPeriodo_; }, "@n7.2")},
             sheet,
             Split{Qt::Vertical, employees, days, 45},
             Row{display("?PTUD:OBSERVACIONES", {}, current(&Ptud::observaciones), "@s255"),

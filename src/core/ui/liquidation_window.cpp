@@ -30,7 +30,6 @@ private:
 
     Item layout() override {
         return Column{
-            group("?Group2", "Nomina a Liquidar", Column{payrollRow(), periodRow()}),
             group("?Group1", "Liquidación de Turnos",
                   Column{Row{display("?LOC:CPRDESDE", "Desde :", range_.from),
                              display("?LOC:CPRHASTA", "Hasta :", range_.to)},
@@ -40,9 +39,13 @@ private:
                          display(
                              "?GLO:OUPUT", {}, [this] { return glo_.ouput; }, "@s60")
                              .whileRunning()}),
+            group("?Group2", "Nomina a Liquidar", Column{payrollRow(), periodRow()}),
             Buttons{button("?Btnliq", "Liquidar", [this] { liquidar(); }), cancel("?btnsalir", "Salir")},
         };
     }
+
+    // The payroll is what the user names first, though its group is the lower one.
+    void arrange() override { focus("?GLO:TIPO_NOM"); }
 
     Item payrollRow() {
         ui::Lookup lookup = payrolls(glo_.tipo_nom, glo_.clase_nom);

@@ -24,7 +24,7 @@ struct Found {
     int64_t untaken = 0;
 };
 
-Found readLines(Context& ctx) {
+Found readLines(Context& ctx, bool fromShiftRecords) {
     const Glo& glo = ctx.glo;
     CodeMap<QString> names;
     db::Select<Emp>{ctx.db}
@@ -61,7 +61,7 @@ Found readLines(Context& ctx) {
         return compareCodes(a.concepto, b.concepto) < 0;
     });
 
-    if (glo.f_inicial && glo.f_final)
+    if (fromShiftRecords && glo.f_inicial && glo.f_final)
         found.untaken =
             db::Select<Ptud>{ctx.db}
                 .where("HORA_ENTRADA >= ? AND HORA_ENTRADA < ?", startOf(glo.f_inicial),
@@ -135,10 +135,10 @@ QStringList fileLine(const Line& line) {
 
 }  // namespace
 
-Outcome rptLiquidation(Context& ctx) {
+Outcome rptLiquidation(Context& ctx, bool fromShiftRecords) {
     QString note;
     const auto job = [&](const core::Print<Line>& print) {
-        const Found found = readLines(ctx);
+        const Found found = readLines(ctx, fromShiftRecords);
         note = untakenNote(found.untaken);
         core::Pace pace{ctx, std::ssize(found.lines)};
         for (const Line& line : found.lines) {

@@ -5,6 +5,7 @@
 
 namespace qarv::suite {
 
-Outcome rptLiquidation(Context& ctx);
+// Only after a run on the shift records does it say how many of the range's it did not take.
+Outcome rptLiquidation(Context& ctx, bool fromShiftRecords);
 
 }  // namespace qarv::suite

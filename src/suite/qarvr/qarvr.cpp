@@ -10,7 +10,7 @@ public:
     explicit QarvrStandIn(Context& ctx) : ctx_(ctx) {}
 
     Response winCla(const db::Table& table) override { return askClassification(ctx_, table); }
-    void rptPtlq() override { rptLiquidation(ctx_); }
+    void rptPtlq(bool fromShiftRecords) override { rptLiquidation(ctx_, fromShiftRecords); }
 
 private:
     Context& ctx_;
