@@ -26,7 +26,10 @@ const std::vector<Menu>& menus() {
              {"&Generar novedades", QARV_WINNOVEDADES, 3},
              {"&Autorizar novedades", QARV_WINAUTORIZANVN, 4},
          }},
-        {"Ca&sino", {}},
+        {"Ca&sino",
+         {
+             {"&Importar consumos", QARV_WINIMPCASINO},
+         }},
         {"&Cierre", {}},
     };
     return all;

@@ -196,6 +196,11 @@ typedef struct qarv_field {
  * a novelty that is refused; after that the generation fails and nothing of it is kept. */
 QARV_API uint8_t QARV_ADD_NOVELTY(const qarv_field* fields, size_t count);
 
+/* ---- Canteen ------------------------------------------------------------------------------------- */
+
+/* The window that imports a file of canteen consumptions as novelties of the canteen batch. */
+QARV_API void QARV_WINIMPCASINO(void);
+
 /* ---- Authorisation of novelties ------------------------------------------------------------------ */
 
 /* The supervisor's window, which opens the browse and the reports. */
