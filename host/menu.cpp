@@ -29,6 +29,7 @@ const std::vector<Menu>& menus() {
         {"Ca&sino",
          {
              {"&Importar consumos", QARV_WINIMPCASINO},
+             {"&Informe de novedades de casino", QARV_WINRPTCASINO},
          }},
         {"&Cierre", {}},
     };

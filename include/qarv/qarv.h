@@ -196,11 +196,6 @@ typedef struct qarv_field {
  * a novelty that is refused; after that the generation fails and nothing of it is kept. */
 QARV_API uint8_t QARV_ADD_NOVELTY(const qarv_field* fields, size_t count);
 
-/* ---- Canteen ------------------------------------------------------------------------------------- */
-
-/* The window that imports a file of canteen consumptions as novelties of the canteen batch. */
-QARV_API void QARV_WINIMPCASINO(void);
-
 /* ---- Authorisation of novelties ------------------------------------------------------------------ */
 
 /* The supervisor's window, which opens the browse and the reports. */
@@ -215,6 +210,20 @@ QARV_API void QARV_BRWNVNAUTORIZA(void);
 QARV_API void QARV_FRMNVNAUTORIZA(void);
 
 /* ---- Canteen, and the reports of novelties and hours --------------------------------------------- */
+
+/* The window that imports a file of canteen consumptions as novelties of the canteen batch. */
+QARV_API void QARV_WINIMPCASINO(void);
+
+/* The window that asks for the canteen report, and the report: the novelties of the batch GLO:ENVIO dated
+ * from GLO:F_I to GLO:F_F, of the kind GLO:TIPONVN ("1" outside the grouping GLO:AGRUPACION, "2" in it, "3"
+ * both). */
+QARV_API void QARV_WINRPTCASINO(void);
+QARV_API void QARV_RPTNVNCASINO(void);
+
+/* The novelties authorised, and the pending ones of a wildcard concept (GLO:AGRCOMODINES), of the selected
+ * payroll whose liquidation date lies from GLO:F_I to GLO:F_F. */
+QARV_API void QARV_RPTNVNAUTORIZA(void);
+QARV_API void QARV_RPTNVNPORAUTORIZAR(void);
 
 #ifdef __cplusplus
 }
