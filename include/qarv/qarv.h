@@ -225,6 +225,10 @@ QARV_API void QARV_RPTNVNCASINO(void);
 QARV_API void QARV_RPTNVNAUTORIZA(void);
 QARV_API void QARV_RPTNVNPORAUTORIZAR(void);
 
+/* One line per employee of the selected payroll and day from GLO:F_I to GLO:F_F, with the day's liquidated
+ * hours in the columns that the configuration variable Qarv:ColumnasHoras names as HEADING=GROUPING,... */
+QARV_API void QARV_RPTPTLQPORAUTORIZAR(void);
+
 #ifdef __cplusplus
 }
 #endif

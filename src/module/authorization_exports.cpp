@@ -1,5 +1,6 @@
 // The authorisation of novelties.
 
+#include "authorization/columnar_report.h"
 #include "authorization/novelty_reports.h"
 #include "authorization/ui/launcher.h"
 #include "authorization/ui/novelty_browse.h"
@@ -47,4 +48,8 @@ void QARV_RPTNVNAUTORIZA() {
 
 void QARV_RPTNVNPORAUTORIZAR() {
     runProcess(authorization::rptNvnPorAutorizar);
+}
+
+void QARV_RPTPTLQPORAUTORIZAR() {
+    runProcess(authorization::rptPtlqPorAutorizar);
 }

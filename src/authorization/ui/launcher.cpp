@@ -1,5 +1,6 @@
 #include "authorization/ui/launcher.h"
 
+#include "authorization/columnar_report.h"
 #include "authorization/novelty_reports.h"
 #include "authorization/ui/novelty_browse.h"
 #include "core/errors.h"
@@ -84,13 +85,14 @@ private:
     }
 
     void informeParaAutorizar() {
-        const auto chosen = popup({{"Normal", "Normal"}});
+        const auto chosen = popup({{"Columnario", "C"}, {"Normal", "N"}});
         if (!chosen) return;
-        if (ctx.qarvr.winCla(db::tableOf<Nvn>()) != Response::Completed) {
+        const bool columnar = chosen->text() == "C";
+        if (ctx.qarvr.winCla(columnar ? db::tableOf<Ptlq>() : db::tableOf<Nvn>()) != Response::Completed) {
             glo.qcl.clear();
             return;
         }
-        rptNvnPorAutorizar(ctx);
+        columnar ? rptPtlqPorAutorizar(ctx) : rptNvnPorAutorizar(ctx);
         refresh();
     }
 
