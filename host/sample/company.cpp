@@ -45,6 +45,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addSchedulesByDate(company);
     addNovelties(company);
     addAuthorization(company);
+    addCanteen(company);
 }
 
 const Cpr& Company::periodOf(const Emp& emp, Date date) const {

@@ -45,5 +45,6 @@ void addEmployees(Company& company);
 void addSchedulesByDate(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
+void addCanteen(Company& company);
 
 }  // namespace qarv::sample

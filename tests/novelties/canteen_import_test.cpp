@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "novelties/canteen_import.h"
+#include "novelties/canteen_report.h"
 #include "novelties/ui/canteen_window.h"
 #include "support/screen.h"
 #include "support/world.h"
@@ -174,6 +175,48 @@ TEST_P(CanteenImport, TheWindowChecksItsFieldsAndImports) {
           });
     EXPECT_EQ(sum("SELECT COUNT(*) FROM NVN"), 6);
     EXPECT_EQ(sum("SELECT SUM(VALOR) FROM NVN"), 18.5);
+}
+
+}  // namespace
+}  // namespace qarv::test
+
+namespace qarv::test {
+namespace {
+
+class CanteenSample : public World {};
+
+// The sample's file imports from the window, and its report agrees with the novelties.
+TEST_F(CanteenSample, TheFileImportsAndPrints) {
+    fillSample(60);
+    const Plt policy = *db::fetch<Plt>(ctx.db, "CASINO");
+    Lines days;
+    for (const QString& line : readLines(policy.pthdoc)) days += line.mid(14, 8);
+    days.sort();
+    const QString from = days.front(), to = days.back();
+    const auto dotted = [](const QString& day) {
+        return day.mid(6, 2) + "." + day.mid(4, 2) + "." + day.left(4);
+    };
+
+    drive([&] { novelties::winImpCasino(ctx, Request::None); },
+          [&](Screen& window) {
+              window.type("?LOC:CPRDESDE", dotted(from));
+              window.type("?LOC:CPRHASTA", dotted(to));
+              window.type("?LOC:POLITICA", "CASINO");
+              window.click("?Button4");
+              window.click("?Close");
+          });
+    EXPECT_THAT(desktop.captioned, Contains(Has("Importacion realizada SATISFACTORIAMENTE")));
+    const double count = ctx.db.number(db::Sql{"SELECT COUNT(*) FROM NVN WHERE ENVIO = 'KS'"});
+    EXPECT_EQ(count, 2.0 * readLines(policy.pthdoc).size());
+    EXPECT_EQ(ctx.db.number(db::Sql{"SELECT SUM(NUMERO) FROM TEV WHERE ENVIO = 'KS'"}), count);
+
+    ctx.glo.f_i = day(from.left(4) + "-" + from.mid(4, 2) + "-" + from.mid(6, 2));
+    ctx.glo.f_f = day(to.left(4) + "-" + to.mid(4, 2) + "-" + to.mid(6, 2));
+    ctx.glo.tipoNvn = "3";
+    drive([&] { novelties::rptNvnCasino(ctx); }, pressOk);
+    const double total = ctx.db.number(db::Sql{"SELECT SUM(VALOR) FROM NVN WHERE ENVIO = 'KS'"});
+    EXPECT_THAT(desktop.printed,
+                Contains("Total General | " + QLocale{QLocale::English}.toString(total, 'f', 2)));
 }
 
 }  // namespace
