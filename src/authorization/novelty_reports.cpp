@@ -61,10 +61,9 @@ Outcome rptNvnAutoriza(Context& ctx) {
     NoveltyReport kind =
         authorisationReport("Qarv:RptNVNautoriza", "Informe de Autorizacion de  Novedades",
                             payrollAndDates(ctx.glo) + " AND COALESCE(NVN.REMISION, '') <> ''");
-    kind.columns = {
-        {"Envio", 400, "@s2"},       {"Periodo", 900, "@s12"},          {"Anterior", 1500, "@s20"},
-        {"Concepto", 650, "@s4"},    {"Descripción", 1900, "@s35"},     {"Horas", 750, "@n-7.2b"},
-        {"Valor", 1150, "@n-15.2b"}, {"Fecha de Período", 900, "@d6."}, {"Ubicacion", 1100, "@s20"}};
+    kind.columns = {{"Envio", 400, "@s2"},       {"Periodo", 750, "@s12"},      {"Anterior", 1450, "@s20"},
+                    {"Concepto", 550, "@s4"},    {"Descripción", 1250, "@s35"}, {"Horas", 600, "@n-7.2b"},
+                    {"Valor", 1100, "@n-15.2b"}, {"Período", 750, "@d6."},      {"Ubicacion", 850, "@s20"}};
     kind.hoursColumn = 5;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;
@@ -82,15 +81,9 @@ Outcome rptNvnPorAutorizar(Context& ctx) {
     NoveltyReport kind = authorisationReport("Qarv:RptNVNporautorizar", "Informe de  Novedades por Autorizar",
                                              payrollAndDates(ctx.glo) + wildcards);
     kind.reference = "Ref -Qarv:RptNVNporautorizar";
-    kind.columns = {{"Envio", 400, "@s2"},
-                    {"Periodo", 900, "@s12"},
-                    {"Concepto", 650, "@s4"},
-                    {"Descripción", 2000, "@s35"},
-                    {"Horas", 750, "@n-7.2b"},
-                    {"Valor", 1150, "@n-15.2b"},
-                    {"Fecha de Período", 900, "@d6."},
-                    {"Ubicacion", 1100, "@s20"},
-                    {"Firma", 1500, "@s23"}};
+    kind.columns = {{"Envio", 400, "@s2"},         {"Periodo", 750, "@s12"},   {"Concepto", 550, "@s4"},
+                    {"Descripción", 1050, "@s35"}, {"Horas", 600, "@n-7.2b"},  {"Valor", 1100, "@n-15.2b"},
+                    {"Período", 750, "@d6."},      {"Ubicacion", 800, "@s20"}, {"Firma", 1700, "@s23"}};
     kind.hoursColumn = 4;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;

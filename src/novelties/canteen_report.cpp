@@ -63,7 +63,7 @@ Outcome rptNvnCasino(Context& ctx) {
         .columns = {{"Envio", 450, "@s2"},
                     {"Periodo", 950, "@s12"},
                     {"Concepto", 700, "@s4"},
-                    {"Descripción", 2650, "@s35"},
+                    {"Descripción", 2350, "@s35"},
                     {"Horas", 800, "@n-7.2b"},
                     {"Valor", 1350, "@n-15.2b"},
                     {"Fecha de Período", 1100, "@d6."}},

@@ -119,7 +119,7 @@ report::Design<NoveltyLine> design(const Context& ctx, const NoveltyReport& kind
          .header =
              [&columns](const NoveltyLine& line) {
                  return Band{}.gap(40).boldLine(
-                     {columns.across(0, 1, clip(line.nvn.empleado)), columns.across(2, 5, line.apenmb)});
+                     {columns.across(0, 2, clip(line.nvn.empleado)), columns.across(3, 6, line.apenmb)});
              },
          .footer = [totals](const NoveltyLine& line, const report::Totals& group,
                             const report::Totals&) { return totals("Total  " + line.apenmb, group); },
