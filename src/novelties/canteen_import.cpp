@@ -1,5 +1,7 @@
 #include "novelties/canteen_import.h"
 
+#include <numeric>
+
 #include "core/errors.h"
 #include "core/pace.h"
 #include "core/trace.h"
@@ -99,22 +101,49 @@ double unitCost(const QString& text) {
     return number && cost > 0 ? cost : 1.0;
 }
 
+// A payment row repeats its consumption but for the concept and the number, so it is kept as the difference.
+struct Payment {
+    size_t consumption;
+    Text<4> concepto;
+    double numero;
+};
+
+// The queue of novelties in the order of the file: the consumptions, and after them their payments.
+struct Queue {
+    std::vector<Nvn> consumptions;
+    std::vector<Payment> payments;
+
+    size_t size() const { return consumptions.size() + payments.size(); }
+    // The novelty at a place of the queue.
+    Nvn at(size_t place) const {
+        if (place < consumptions.size()) return consumptions[place];
+        const Payment& payment = payments[place - consumptions.size()];
+        Nvn nvn = consumptions[payment.consumption];
+        nvn.concepto = payment.concepto;
+        nvn.numero = payment.numero;
+        return nvn;
+    }
+    const Nvn& consumptionAt(size_t place) const {
+        return consumptions[place < consumptions.size() ? place : payments[place - consumptions.size()].consumption];
+    }
+};
+
 class Generation {
 public:
     Generation(Context& ctx, CanteenImport& import, const Tracer& tracer)
         : ctx_(ctx), import_(import), trace_{tracer}, known_(ctx, import), variables_(ctx.dvlq) {}
 
     // False, with the reasons in the log, when some consumption did not pass.
-    bool check(std::vector<Nvn>& rows) {
+    bool check(Queue& queue) {
+        std::vector<Nvn>& rows = queue.consumptions;
         std::ranges::stable_sort(rows, {}, &Nvn::f_novedad);
-        const size_t consumptions = rows.size();
-        for (size_t index = 0; index < consumptions; ++index) {
+        for (size_t index = 0; index < rows.size(); ++index) {
             pace_.step();
             Nvn& row = rows[index];
             CanteenPeriod* period = verify(row);
             if (errors_ > 0 || !period) continue;
             complete(row, *period);
-            if (const auto payment = conceptoPago(row)) agregaPago(rows, row, *payment);
+            if (const auto payment = conceptoPago(row)) agregaPago(queue, index, *payment);
         }
         return errors_ == 0;
     }
@@ -225,13 +254,11 @@ private:
         return isBlank(pago) ? cptAsociacion : pago;
     }
 
-    void agregaPago(std::vector<Nvn>& rows, const Nvn& row, const QString& concepto) {
-        Nvn payment = row;
-        payment.concepto = concepto;
-        payment.numero = import_.sequence;
+    // It carries every other field of the consumption, the value included.
+    void agregaPago(Queue& queue, size_t consumption, const QString& concepto) {
+        queue.payments.push_back({consumption, concepto, import_.sequence});
         import_.sequence += 1;
-        acumulaPeriodo(*current_, payment);
-        rows.push_back(std::move(payment));
+        acumulaPeriodo(*current_, queue.consumptions[consumption]);
     }
 
     Context& ctx_;
@@ -276,18 +303,22 @@ std::vector<Nvn> leePlano(Context& ctx, const CanteenImport& import, const shift
 
 // One transaction: the earlier batch goes, when it is to be replaced, and the new novelties and the control
 // rows of every loaded period are written.
-void graba(Context& ctx, CanteenImport& import, std::vector<Nvn>& rows) {
-    std::ranges::stable_sort(rows, [](const Nvn& a, const Nvn& b) {
-        if (const int order = compareCodes(a.empleado, b.empleado)) return order < 0;
-        return a.f_novedad < b.f_novedad;
+void graba(Context& ctx, CanteenImport& import, const Queue& queue) {
+    std::vector<size_t> order(queue.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, [&queue](size_t a, size_t b) {
+        const Nvn& first = queue.consumptionAt(a);
+        const Nvn& second = queue.consumptionAt(b);
+        if (const int byCode = compareCodes(first.empleado, second.empleado)) return byCode < 0;
+        return first.f_novedad < second.f_novedad;
     });
-    core::Pace pace{ctx, std::ssize(rows)};
+    core::Pace pace{ctx, std::ssize(order)};
     db::Transaction tx{ctx.db};
     for (const CanteenPeriod& period : import.periods)
         if (import.borra) deleteBatch(tx, {period.key, ctx.glo.envio});
-    for (const Nvn& row : rows) {
+    for (const size_t place : order) {
         pace.step();
-        tx.add(row);
+        tx.add(queue.at(place));
     }
     for (const CanteenPeriod& period : import.periods) {
         ctx.glo.setPeriod(period.key);
@@ -300,10 +331,10 @@ void graba(Context& ctx, CanteenImport& import, std::vector<Nvn>& rows) {
     tx.commit();
 }
 
-Outcome generaNovedades(Context& ctx, CanteenImport& import, std::vector<Nvn>& rows, const Tracer& tracer) {
+Outcome generaNovedades(Context& ctx, CanteenImport& import, Queue& queue, const Tracer& tracer) {
     const CanteenTrace trace{tracer};
     Generation generation{ctx, import, tracer};
-    if (!generation.check(rows)) {
+    if (!generation.check(queue)) {
         trace.refused(import.path);
         ctx.desktop.message(" Archivo de Importacion glo:arhimp " + clip(import.path) +
                                 " Con errores Importacion No realizada",
@@ -311,7 +342,7 @@ Outcome generaNovedades(Context& ctx, CanteenImport& import, std::vector<Nvn>& r
         return Outcome::Failed;
     }
     try {
-        graba(ctx, import, rows);
+        graba(ctx, import, queue);
     } catch (const db::Error& error) {
         trace.writeFailed(error);
         ctx.desktop.message("Importacion No realizada " + clip(import.path), " Revise RRU",
@@ -397,8 +428,8 @@ Outcome importaArchivo(Context& ctx, CanteenImport& import) {
         // Numbers are only used up by novelties that were written.
         const double sequence = import.sequence;
         Outcome outcome = Outcome::Failed;
-        if (auto rows = leePlano(ctx, import, fields, canteenTrace); !rows.empty())
-            outcome = attempt(ctx.desktop, [&] { return generaNovedades(ctx, import, rows, tracer); });
+        if (Queue queue{leePlano(ctx, import, fields, canteenTrace)}; !queue.consumptions.empty())
+            outcome = attempt(ctx.desktop, [&] { return generaNovedades(ctx, import, queue, tracer); });
         if (outcome != Outcome::Done) import.sequence = sequence;
         trace.muestraTraza();
         return outcome;
