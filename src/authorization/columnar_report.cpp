@@ -62,18 +62,30 @@ public:
         DayLine line{.employee = employee, .f_novedad = date, .dia = dayLabel(date)};
         const auto* hours = find(liquidated_, employee->empleado, date);
         if (!hours) return line;
-        for (const Ptlq& ptlq : *hours) spread(authorised_.of(ptlq), ptlq.concepto, line.hrsCpto);
+        for (const Hours& worked : *hours) spread(worked.horas, worked.concepto, line.hrsCpto);
         for (double value : line.hrsCpto) line.totalHoras += value;
         if (const auto* shifts = find(shifts_, employee->empleado, date)) {
-            line.pdv = cut(clip(shifts->front().suc_cia), 16);
-            line.ingreso = shifts->front().hora_entrada.time;
-            line.salida = shifts->back().hora_salida.time;
-            line.observaciones = cut(clip(shifts->back().observaciones), 120);
+            line.pdv = shifts->front().pdv;
+            line.ingreso = shifts->front().ingreso;
+            line.salida = shifts->back().salida;
+            line.observaciones = shifts->back().observaciones;
         }
         return line;
     }
 
 private:
+    // Of a liquidation line, the hours that count.
+    struct Hours {
+        Text<4> concepto;
+        double horas;
+    };
+    // Of a shift record, what the day's line shows.
+    struct Shift {
+        QString pdv;
+        Time ingreso, salida;
+        QString observaciones;
+    };
+
     template <class Row>
     using ByDay = CodeMap<std::map<Date, std::vector<Row>>>;
 
@@ -101,7 +113,10 @@ private:
             .only("EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS, HORAS_AUT, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO")
             .where("F_NOVEDAD >= ? AND F_NOVEDAD < ?", startOf(range_.from), startOf(range_.to + 1))
             .orderBy("CNSPTLQ")
-            .each([&](const Ptlq& ptlq) { liquidated_[ptlq.empleado][ptlq.f_novedad.date].push_back(ptlq); });
+            .each([&](const Ptlq& ptlq) {
+                liquidated_[ptlq.empleado][ptlq.f_novedad.date].push_back(
+                    {ptlq.concepto, authorised_.of(ptlq)});
+            });
     }
 
     void readShifts() {
@@ -110,7 +125,11 @@ private:
             .where("TIPO_NOM = ? AND CLASE_NOM = ?", ctx_.glo.tipo_nom, ctx_.glo.clase_nom)
             .where("FCH_PRG >= ? AND FCH_PRG < ?", startOf(range_.from), startOf(range_.to + 1))
             .orderBy("CNSPTUD")
-            .each([&](const Ptud& ptud) { shifts_[ptud.empleado][ptud.fch_prg.date].push_back(ptud); });
+            .each([&](const Ptud& ptud) {
+                shifts_[ptud.empleado][ptud.fch_prg.date].push_back(
+                    {cut(clip(ptud.suc_cia), 16), ptud.hora_entrada.time, ptud.hora_salida.time,
+                     cut(clip(ptud.observaciones), 120)});
+            });
     }
 
     // A concept may feed several columns, each with its own sign and share.
@@ -127,8 +146,8 @@ private:
     DateRange range_;
     novelties::AuthorisedHours authorised_;
     std::unordered_map<QString, Share> shares_;
-    ByDay<Ptlq> liquidated_;
-    ByDay<Ptud> shifts_;
+    ByDay<Hours> liquidated_;
+    ByDay<Shift> shifts_;
 };
 
 // The employees of the payroll who are not retired, pass the filter and may be seen, by name and code.

@@ -124,7 +124,8 @@ struct Queue {
         return nvn;
     }
     const Nvn& consumptionAt(size_t place) const {
-        return consumptions[place < consumptions.size() ? place : payments[place - consumptions.size()].consumption];
+        return consumptions[place < consumptions.size() ? place
+                                                        : payments[place - consumptions.size()].consumption];
     }
 };
 
