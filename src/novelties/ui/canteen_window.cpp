@@ -67,7 +67,7 @@ private:
                     .tip("Politica :")
                     .lookup("?CallLookup:5", policies()),
                 display(
-                    "?PLT:DESCRIPCION", {}, [this] { return describe<Plt>(cut(politica_, 8)); }, "@s30")},
+                    "?PLT:DESCRIPCION", {}, [this] { return describe<Plt>(cut(politica_, 8)); }, "@s60")},
             entry("?GLO:ARHIMP", "Archivo a Importar :", glo.arhImp)
                 .width(254)
                 .wide()
