@@ -432,6 +432,7 @@ Outcome importaArchivo(Context& ctx, CanteenImport& import) {
         if (Queue queue{leePlano(ctx, import, fields, canteenTrace)}; !queue.consumptions.empty())
             outcome = attempt(ctx.desktop, [&] { return generaNovedades(ctx, import, queue, tracer); });
         if (outcome != Outcome::Done) import.sequence = sequence;
+        ctx.glo.treg = 0;
         trace.muestraTraza();
         return outcome;
     });
