@@ -38,7 +38,11 @@ const std::vector<Menu>& menus() {
              {"&Generar novedades", QARV_WINNOVEDADES, 3},
              {"&Autorizar novedades", QARV_WINAUTORIZANVN, 4},
          }},
-        {"Ca&sino", {}},
+        {"Ca&sino",
+         {
+             {"&Importar consumos", QARV_WINIMPCASINO},
+             {"&Informe de novedades de casino", QARV_WINRPTCASINO},
+         }},
         {"&Cierre",
          {
              {"&Cierre de tiempos", [] { QARV_CIERRETIEMPOS(""); }, 5},

@@ -49,6 +49,7 @@ void fill(db::Transaction& tx, int employees, Date today) {
     addNovelties(company);
     addAuthorization(company);
     addImportPolicies(company);
+    addCanteen(company);
 }
 
 const Cpr& Company::periodOf(const Emp& emp, Date date) const {

@@ -52,5 +52,6 @@ void addRotations(Company& company);
 void addNovelties(Company& company);
 void addAuthorization(Company& company);
 void addImportPolicies(Company& company);
+void addCanteen(Company& company);
 
 }  // namespace qarv::sample

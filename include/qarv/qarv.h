@@ -271,6 +271,24 @@ QARV_API void QARV_FRMNVNAUTORIZA(void);
 
 /* ---- Canteen, and the reports of novelties and hours --------------------------------------------- */
 
+/* The window that imports a file of canteen consumptions as novelties of the canteen batch. */
+QARV_API void QARV_WINIMPCASINO(void);
+
+/* The window that asks for the canteen report, and the report: the novelties of the batch GLO:ENVIO dated
+ * from GLO:F_I to GLO:F_F, of the kind GLO:TIPONVN ("1" outside the grouping GLO:AGRUPACION, "2" in it, "3"
+ * both). */
+QARV_API void QARV_WINRPTCASINO(void);
+QARV_API void QARV_RPTNVNCASINO(void);
+
+/* The novelties authorised, and the pending ones of a wildcard concept (GLO:AGRCOMODINES), of the selected
+ * payroll whose liquidation date lies from GLO:F_I to GLO:F_F. */
+QARV_API void QARV_RPTNVNAUTORIZA(void);
+QARV_API void QARV_RPTNVNPORAUTORIZAR(void);
+
+/* One line per employee of the selected payroll and day from GLO:F_I to GLO:F_F, with the day's liquidated
+ * hours in the columns that the configuration variable Qarv:ColumnasHoras names as HEADING=GROUPING,... */
+QARV_API void QARV_RPTPTLQPORAUTORIZAR(void);
+
 #ifdef __cplusplus
 }
 #endif

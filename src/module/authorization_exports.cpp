@@ -1,5 +1,7 @@
 // The authorisation of novelties.
 
+#include "authorization/columnar_report.h"
+#include "authorization/novelty_reports.h"
 #include "authorization/ui/launcher.h"
 #include "authorization/ui/novelty_browse.h"
 #include "authorization/ui/novelty_form.h"
@@ -38,4 +40,16 @@ void QARV_FRMNVNAUTORIZA() {
     runForm<Nvn>([](Context& ctx, Request request, Nvn& row) {
         return authorization::frmNvnAutoriza(ctx, request, row, periodInHand(ctx));
     });
+}
+
+void QARV_RPTNVNAUTORIZA() {
+    runProcess(authorization::rptNvnAutoriza);
+}
+
+void QARV_RPTNVNPORAUTORIZAR() {
+    runProcess(authorization::rptNvnPorAutorizar);
+}
+
+void QARV_RPTPTLQPORAUTORIZAR() {
+    runProcess(authorization::rptPtlqPorAutorizar);
 }

@@ -1,5 +1,7 @@
 #include "authorization/ui/launcher.h"
 
+#include "authorization/columnar_report.h"
+#include "authorization/novelty_reports.h"
 #include "authorization/ui/novelty_browse.h"
 #include "core/errors.h"
 #include "core/ui/procedure.h"
@@ -13,8 +15,8 @@ public:
         : Procedure(context,
                     {"Qarv:WinAutorizaNVN",
                      "Autorizacion de Novedades de Tiempos",
-                     {"?Continuar", "?Salir", "?GLO:TIPO_NOM", "?GLO:CLASE_NOM", "?CallLookup", "?GLO:F_F",
-                      "?Button6", "?GLO:F_I", "?Button5"}},
+                     {"?Button7:2", "?Continuar", "?Button7", "?Salir", "?GLO:TIPO_NOM", "?GLO:CLASE_NOM",
+                      "?CallLookup", "?GLO:F_F", "?Button6", "?GLO:F_I", "?Button5"}},
                     request) {}
 
 private:
@@ -27,7 +29,9 @@ private:
 
     Item layout() override {
         const Row actions{
+            launchButton("?Button7:2", "Informe de Autorizados", [this] { rptNvnAutoriza(ctx); }),
             launchButton("?Continuar", "Autorizar", [this] { brwNvnAutoriza(ctx, Request::None, review_); }),
+            launchButton("?Button7", "Informe para Autorizar", [this] { informeParaAutorizar(); }),
             cancel("?Salir", "Salir"),
         };
         auto& type = entry("?GLO:TIPO_NOM", "Nómina :", glo.tipo_nom)
@@ -78,6 +82,18 @@ private:
             glo.orden.clear();
             launch();
         });
+    }
+
+    void informeParaAutorizar() {
+        const auto chosen = popup({{"Columnario", "C"}, {"Normal", "N"}});
+        if (!chosen) return;
+        const bool columnar = chosen->text() == "C";
+        if (ctx.qarvr.winCla(columnar ? db::tableOf<Ptlq>() : db::tableOf<Nvn>()) != Response::Completed) {
+            glo.qcl.clear();
+            return;
+        }
+        columnar ? rptPtlqPorAutorizar(ctx) : rptNvnPorAutorizar(ctx);
+        refresh();
     }
 
     void requireSelection() {

@@ -1,0 +1,90 @@
+#include "authorization/columnar_report.h"
+#include "support/screen.h"
+#include "support/world.h"
+
+namespace qarv::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Ordinary hours feed the first column, extra hours the second and half of them the third, which also loses
+// the night hours.
+class ColumnarReport : public OnEachEngine {
+protected:
+    ColumnarReport() {
+        insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, ESTADO, SUC_CIA",
+                    {"E2, Zapata, Ana, 01, PL, , S1", "E1, Abril de los Santos Inocentes, Luis, 01, PL, , S1",
+                     "E3, Retirado, Juan, 01, PL, R, ", "E4, Oculto, Pedro, 01, PL, , ",
+                     "E5, Otra, Rosa, 02, AD, , "});
+        add(Tnm{"01", "Quincenal de planta"}, Fsv{"ana", "E", "E4"});
+        insert<Cad>("AGRUPACION, CONCEPTO, OPERACION, PORCENTAJE",
+                    {"GORD, ORD, +, 0", "GEXT, EXT, +, 0", "GMIT, EXT, +, 50", "GMIT, NOC, , 0"});
+        insert<Ptlq>(
+            "TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, F_NOVEDAD, CONCEPTO, HORAS, HORAS_AUT",
+            {"01, PL, 2026, 03, 01, E1, 2026-03-02, ORD, 8, 0",
+             "01, PL, 2026, 03, 01, E1, 2026-03-02, EXT, 1.5, 0",
+             "01, PL, 2026, 03, 01, E1, 2026-03-02, EXT, 0.5, 0",
+             "01, PL, 2026, 03, 01, E1, 2026-03-02, NOC, 2, 0",
+             "01, PL, 2026, 03, 01, E1, 2026-03-02, OTR, 5, 0",
+             // Authorised: its period counts HORAS_AUT.
+             "01, PL, 2026, 03, 01, E2, 2026-03-03, ORD, 8, 7.25"});
+        insert<Ptud>(
+            "TIPO_NOM, CLASE_NOM, FCH_PRG, EMPLEADO, SUC_CIA, HORA_ENTRADA, HORA_SALIDA, OBSERVACIONES",
+            {"01, PL, 2026-03-02, E1, Norte, 2026-03-02 06:00, 2026-03-02 10:00, primera",
+             "01, PL, 2026-03-02, E1, Sur, 2026-03-02 11:00, 2026-03-02 18:30, segunda"});
+        configure("Qarv:ColumnasHoras", "Ord=GORD, Ext=GEXT, Mit=GMIT");
+        ctx.glo.setPeriod({"01", "PL"});
+        ctx.glo.f_i = day("2026-03-02");
+        ctx.glo.f_f = day("2026-03-03");
+    }
+    double sum(const char* statement) { return ctx.db.number(db::Sql{statement}); }
+};
+QARV_ON_EACH_ENGINE(ColumnarReport);
+
+TEST_P(ColumnarReport, SpreadsEachDaysHoursOverTheColumns) {
+    drive([&] { EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Done); }, pressOk);
+    const Lines& pages = desktop.printed;
+    // By surname: E1 before E2; the retired, the hidden and the other payroll are absent.
+    EXPECT_THAT(pages, Contains("Ord | Ext | Mit"));
+    EXPECT_THAT(pages,
+                Contains("C.C: E1 | Nombre: Abril de los Santos Inocentes Luis | Tipo: Quincenal de planta | "
+                         "Fecha: 02.03.2026 a 03.03.2026"));
+    EXPECT_THAT(pages, Contains("Lun-2 | Norte | 06:00 | 18:30 | 8.00 | 2.00 | -1.00 | 9.00 | segunda"));
+    EXPECT_THAT(pages, Contains("Mar-3"));
+    EXPECT_THAT(pages, Contains("Mar-3 | 7.25 | 7.25"));
+    EXPECT_THAT(pages, Not(Contains(Has("Retirado"))));
+    EXPECT_THAT(pages, Not(Contains(Has("Oculto"))));
+    // The columns hold what the groupings take of the liquidated hours.
+    EXPECT_EQ(sum("SELECT SUM(HORAS) FROM PTLQ WHERE EMPLEADO = 'E1' AND CONCEPTO IN ('ORD', 'EXT')"), 10);
+
+    desktop.hasUser = false;
+    ctx.vrt.destino = "archivo";
+    authorization::rptPtlqPorAutorizar(ctx);
+    const Lines file = readLines(path("informe.ozt"));
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_EQ(file[0], "Lun-2,Norte," + QString::number(Time::of(6, 0).number()) + "," +
+                           QString::number(Time::of(18, 30).number()) +
+                           ",000000000008.00,000000000002.00,-00000000001.00,000000000000.00,000000000000.00,"
+                           "000000000000.00,000000000000.00,000000000000.00,000000000000.00,000000000000.00,"
+                           "000000000009.00,segunda,");
+    EXPECT_EQ(file[1],
+              "Mar-3,,0,0,000000000000.00,000000000000.00,000000000000.00,000000000000.00,"
+              "000000000000.00,000000000000.00,000000000000.00,000000000000.00,000000000000.00,"
+              "000000000000.00,000000000000.00,,");
+}
+
+TEST_P(ColumnarReport, SaysWhatIsMissingRatherThanPrintingZeros) {
+    desktop.hasUser = false;
+    configure("Qarv:ColumnasHoras", "");
+    EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Failed);
+    EXPECT_EQ(desktop.captioned.back(), "Atencion: No hay columnas definidas en Qarv:ColumnasHoras");
+
+    configure("Qarv:ColumnasHoras", "Ord=GORD");
+    ctx.glo.setPeriod({"09", "XX"});
+    EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Failed);
+    EXPECT_THAT(desktop.captioned, Contains(Has("Atencion: No hay registro para procesa SELECT")));
+}
+
+}  // namespace
+}  // namespace qarv::test
