@@ -64,6 +64,9 @@ Outcome rptNvnAutoriza(Context& ctx) {
     kind.columns = {{"Envio", 400, "@s2"},       {"Periodo", 750, "@s12"},      {"Anterior", 1450, "@s20"},
                     {"Concepto", 550, "@s4"},    {"Descripción", 1250, "@s35"}, {"Horas", 600, "@n-7.2b"},
                     {"Valor", 1100, "@n-15.2b"}, {"Período", 750, "@d6."},      {"Ubicacion", 850, "@s20"}};
+    kind.headingsAbove = {kind.columns.across(0, 1, "Empleado"),
+                          kind.columns.across(2, 6, "Apellidos      Nombre"),
+                          kind.columns.across(7, 7, "Fecha de")};
     kind.hoursColumn = 5;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;
@@ -84,6 +87,9 @@ Outcome rptNvnPorAutorizar(Context& ctx) {
     kind.columns = {{"Envio", 400, "@s2"},         {"Periodo", 750, "@s12"},   {"Concepto", 550, "@s4"},
                     {"Descripción", 1050, "@s35"}, {"Horas", 600, "@n-7.2b"},  {"Valor", 1100, "@n-15.2b"},
                     {"Período", 750, "@d6."},      {"Ubicacion", 800, "@s20"}, {"Firma", 1700, "@s23"}};
+    kind.headingsAbove = {kind.columns.across(0, 1, "Empleado"),
+                          kind.columns.across(2, 5, "Apellidos      Nombre"),
+                          kind.columns.across(6, 6, "Fecha de")};
     kind.hoursColumn = 4;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;

@@ -81,7 +81,9 @@ report::Design<NoveltyLine> design(const Context& ctx, const NoveltyReport& kind
                           "Desde : " + dotted(ctx.glo.f_i) + "    Hasta : " + dotted(ctx.glo.f_f)},
             .company = line.empresa,
             .logo = line.logo};
-        return core::pageHeading(ctx, paper, heading).rule().boldLine(columns.headings()).rule();
+        Band band = core::pageHeading(ctx, paper, heading).rule();
+        if (!kind.headingsAbove.empty()) band.boldLine(kind.headingsAbove);
+        return band.boldLine(columns.headings()).rule();
     };
     const auto totals = [&kind, &columns](const QString& label, const report::Totals& sums) {
         return Band{}.boldLine(columns.totals(label, kind.hoursColumn, {sums[0], sums[1]}));
