@@ -81,6 +81,10 @@ const std::vector<Call>& calls() {
         {"OGEN_PTLQCORREC", "", process(OGEN_PTLQCORREC)},
 
         // Reports of novelties and hours.
+        {"RPTNVNCASINO", "", process(QARV_RPTNVNCASINO)},
+        {"RPTNVNAUTORIZA", "", process(QARV_RPTNVNAUTORIZA)},
+        {"RPTNVNPORAUTORIZAR", "", process(QARV_RPTNVNPORAUTORIZAR)},
+        {"RPTPTLQPORAUTORIZAR", "", process(QARV_RPTPTLQPORAUTORIZAR)},
 
         // Period close.
         {"CIERRETIEMPOS", "[PARÁMETRO]", process([](Args a) { QARV_CIERRETIEMPOS(a.text(0)); })},

@@ -43,6 +43,8 @@ struct NoveltyReport {
     report::Columns columns;
     // The index of the hours column; the value follows it.
     size_t hoursColumn = 0;
+    // The index of the date's column.
+    size_t dateIndex = 0;
     std::function<std::vector<Value>(const NoveltyLine&)> detail;
 
     std::vector<report::Sheet::Column> exportColumns;
