@@ -216,13 +216,17 @@ report::Design<DayLine> design(const Context& ctx, const std::vector<HourColumn>
     const auto employeeHeader = [columns](const DayLine& line) {
         const Employee& e = *line.employee;
         const QString branch = "Sucursal : " + e.suc_cia + "  " + e.dessucursal;
+        // On an upright page a long name or the dates would not fit in their type.
+        const auto whole = [&](size_t first, size_t last, const QString& text) {
+            report::Cell cell = columns->across(first, last, text);
+            cell.overflow = report::Overflow::Shrink;
+            return cell;
+        };
         return Band{}
             .gap(40)
             .line({columns->across(0, 15, branch)})
-            .boldLine({columns->across(0, 2, "C.C: " + e.empleado),
-                       columns->across(3, 8, "Nombre: " + cut(e.nombre, 60)),
-                       columns->across(9, 12, "Tipo: " + cut(e.tipo, 25)),
-                       columns->across(13, 15, "Fecha: " + e.fecha)});
+            .boldLine({whole(0, 1, "C.C: " + e.empleado), whole(2, 9, "Nombre: " + cut(e.nombre, 60)),
+                       whole(10, 13, "Tipo: " + cut(e.tipo, 25)), whole(14, 15, "Fecha: " + e.fecha)});
     };
     const auto detail = [columns](const DayLine& line) {
         std::vector<Value> values{line.dia, line.pdv, line.ingreso, line.salida};
