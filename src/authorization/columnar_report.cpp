@@ -181,21 +181,22 @@ std::vector<std::shared_ptr<const Employee>> cargaEmpleados(Context& ctx, core::
 }
 
 report::Columns columnsOf(const std::vector<HourColumn>& slots) {
+    // They fill the body of a letter page upright; on a landscape page they are stretched.
     std::vector<report::Columns::Column> columns{
-        {"Día", 650, "@s6"}, {"Pdv", 650, "@s6"}, {"Ingreso", 600, "@t1"}, {"Salida", 600, "@t1"}};
+        {"Día", 450, "@s6"}, {"Pdv", 450, "@s6"}, {"Ingreso", 450, "@t1"}, {"Salida", 450, "@t1"}};
     for (int slot = 0; slot < printedSlots; ++slot) {
         const QString code = slot < std::ssize(slots) ? cut(slots[slot].agrupacion, 4) : QString{};
-        columns.push_back({code, 560, "@n-6.2b"});
+        columns.push_back({code, 420, "@n-6.2b"});
     }
-    columns.push_back({"Total", 650, "@n-6.2b"});
-    columns.push_back({"Observaciones", 2050, "@s120", true});
+    columns.push_back({"Total", 450, "@n-6.2b"});
+    columns.push_back({"Observaciones", 1250, "@s120", true});
     return columns;
 }
 
 report::Design<DayLine> design(const Context& ctx, const std::vector<HourColumn>& slots) {
-    const auto paper = report::Paper::letter().landscape();
+    const auto paper = report::Paper::letter();
     auto columns = std::make_shared<report::Columns>(columnsOf(slots));
-    const auto pageHeader = [&ctx, &slots, columns, paper](const DayLine& line) {
+    const auto pageHeader = [&ctx, &slots, columns, paper](const DayLine&) {
         const core::Heading heading{
             .title = "Reporte de Autorizacion de Horas Columnario",
             .reference = "Ref -Qarv:RptPTLQporautorizar",
@@ -205,22 +206,27 @@ report::Design<DayLine> design(const Context& ctx, const std::vector<HourColumn>
         std::vector<report::Cell> titles;
         for (size_t slot = 0; slot < printedSlots && slot < slots.size(); ++slot)
             titles.push_back(columns->across(4 + slot, 4 + slot, slots[slot].heading, report::Align::Right));
-        const Employee* employee = line.employee.get();
-        const QString branch =
-            employee ? "Sucursal : " + employee->suc_cia + "  " + employee->dessucursal : QString{};
         return core::pageHeading(ctx, paper, heading)
-            .line({columns->across(0, 15, branch)})
             .rule()
             .boldLine(titles)
             .boldLine(columns->headings())
             .rule();
     };
+    // Pages do not break by employee, so each employee carries its own branch line.
     const auto employeeHeader = [columns](const DayLine& line) {
         const Employee& e = *line.employee;
-        return Band{}.gap(40).boldLine({columns->across(0, 2, "C.C: " + e.empleado),
-                                        columns->across(3, 8, "Nombre: " + cut(e.nombre, 60)),
-                                        columns->across(9, 12, "Tipo: " + cut(e.tipo, 25)),
-                                        columns->across(13, 15, "Fecha: " + e.fecha)});
+        const QString branch = "Sucursal : " + e.suc_cia + "  " + e.dessucursal;
+        // On an upright page a long name or the dates would not fit in their type.
+        const auto whole = [&](size_t first, size_t last, const QString& text) {
+            report::Cell cell = columns->across(first, last, text);
+            cell.overflow = report::Overflow::Shrink;
+            return cell;
+        };
+        return Band{}
+            .gap(40)
+            .line({columns->across(0, 15, branch)})
+            .boldLine({whole(0, 1, "C.C: " + e.empleado), whole(2, 9, "Nombre: " + cut(e.nombre, 60)),
+                       whole(10, 13, "Tipo: " + cut(e.tipo, 25)), whole(14, 15, "Fecha: " + e.fecha)});
     };
     const auto detail = [columns](const DayLine& line) {
         std::vector<Value> values{line.dia, line.pdv, line.ingreso, line.salida};
@@ -312,6 +318,8 @@ Outcome rptPtlqPorAutorizar(Context& ctx) {
         }
         const Reading reading = rewordingErrors([&] { return Reading{ctx, slots, range}; }, statementStop);
         for (const auto& employee : employees) {
+            ctx.glo.rpmto = employee->suc_cia;
+            ctx.glo.descpmto = employee->dessucursal;
             for (Date day = range.from; day <= range.to; day = day + 1) {
                 pace.step([&] { return employee->nombre; });
                 print(reading.day(employee, day));

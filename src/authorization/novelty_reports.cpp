@@ -28,10 +28,11 @@ db::Sql payrollAndDates(const Glo& glo) {
 // What the two reports share; each gives its title, selection and columns.
 NoveltyReport authorisationReport(const QString& tag, const QString& title, db::Sql selection) {
     return {
-        .identity = {.tag = tag,
-                     .title = title,
-                     .pageListLine =
-                         "#REPORT,AT(229,1979,8219,8292),PAPER(PAPER:LETTER)#DETAIL,AT(21,21,8240,167)"},
+        .identity =
+            {.tag = tag,
+             .title = title,
+             .pageListLine =
+                 "#REPORT,AT(229,1979,8219,8292),PAPER(PAPER:USER,11000,11000)#DETAIL,AT(21,21,8240,167)"},
         .title = title,
         .reference = "Ref - " + tag,
         .selection = std::move(selection),
@@ -61,13 +62,11 @@ Outcome rptNvnAutoriza(Context& ctx) {
     NoveltyReport kind =
         authorisationReport("Qarv:RptNVNautoriza", "Informe de Autorizacion de  Novedades",
                             payrollAndDates(ctx.glo) + " AND COALESCE(NVN.REMISION, '') <> ''");
-    kind.columns = {{"Envio", 400, "@s2"},       {"Periodo", 750, "@s12"},      {"Anterior", 1450, "@s20"},
-                    {"Concepto", 550, "@s4"},    {"Descripción", 1250, "@s35"}, {"Horas", 600, "@n-7.2b"},
-                    {"Valor", 1100, "@n-15.2b"}, {"Período", 750, "@d6."},      {"Ubicacion", 850, "@s20"}};
-    kind.headingsAbove = {kind.columns.across(0, 1, "Empleado"),
-                          kind.columns.across(2, 6, "Apellidos      Nombre"),
-                          kind.columns.across(7, 7, "Fecha de")};
+    kind.columns = {{"Envio", 450, "@s2"},       {"Periodo", 850, "@s12"},      {"Anterior", 1700, "@s20"},
+                    {"Concepto", 650, "@s4"},    {"Descripción", 2500, "@s35"}, {"Horas", 800, "@n-7.2b"},
+                    {"Valor", 1450, "@n-15.2b"}, {"Período", 900, "@d6."},      {"Ubicacion", 900, "@s20"}};
     kind.hoursColumn = 5;
+    kind.dateIndex = 7;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;
         return {nvn.envio, periodOf(nvn), nvn.remision, nvn.concepto, line.descripcion,
@@ -84,13 +83,11 @@ Outcome rptNvnPorAutorizar(Context& ctx) {
     NoveltyReport kind = authorisationReport("Qarv:RptNVNporautorizar", "Informe de  Novedades por Autorizar",
                                              payrollAndDates(ctx.glo) + wildcards);
     kind.reference = "Ref -Qarv:RptNVNporautorizar";
-    kind.columns = {{"Envio", 400, "@s2"},         {"Periodo", 750, "@s12"},   {"Concepto", 550, "@s4"},
-                    {"Descripción", 1050, "@s35"}, {"Horas", 600, "@n-7.2b"},  {"Valor", 1100, "@n-15.2b"},
-                    {"Período", 750, "@d6."},      {"Ubicacion", 800, "@s20"}, {"Firma", 1700, "@s23"}};
-    kind.headingsAbove = {kind.columns.across(0, 1, "Empleado"),
-                          kind.columns.across(2, 5, "Apellidos      Nombre"),
-                          kind.columns.across(6, 6, "Fecha de")};
+    kind.columns = {{"Envio", 450, "@s2"},         {"Periodo", 800, "@s12"},    {"Concepto", 650, "@s4"},
+                    {"Descripción", 2600, "@s35"}, {"Horas", 800, "@n-7.2b"},   {"Valor", 1450, "@n-15.2b"},
+                    {"Período", 900, "@d6."},      {"Ubicacion", 1050, "@s20"}, {"Firma", 1500, "@s23"}};
     kind.hoursColumn = 4;
+    kind.dateIndex = 6;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
         const Nvn& nvn = line.nvn;
         return {nvn.envio, periodOf(nvn), nvn.concepto,  line.descripcion,  nvn.horas,

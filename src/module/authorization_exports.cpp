@@ -47,7 +47,10 @@ void QARV_RPTNVNAUTORIZA() {
 }
 
 void QARV_RPTNVNPORAUTORIZAR() {
-    runProcess(authorization::rptNvnPorAutorizar);
+    runProcess([](Context& ctx) {
+        findWildcardGrouping(ctx);
+        return authorization::rptNvnPorAutorizar(ctx);
+    });
 }
 
 void QARV_RPTPTLQPORAUTORIZAR() {

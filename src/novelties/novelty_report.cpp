@@ -71,7 +71,7 @@ QString valueOf(const Nvn& nvn, const QString& column) {
 }
 
 report::Design<NoveltyLine> design(const Context& ctx, const NoveltyReport& kind) {
-    const auto paper = report::Paper::letter();
+    const auto paper = report::Paper::user(11000, 11000);
     const report::Columns& columns = kind.columns;
     const auto pageHeader = [&ctx, &kind, &columns, paper](const NoveltyLine& line) {
         const core::Heading heading{
@@ -81,9 +81,13 @@ report::Design<NoveltyLine> design(const Context& ctx, const NoveltyReport& kind
                           "Desde : " + dotted(ctx.glo.f_i) + "    Hasta : " + dotted(ctx.glo.f_f)},
             .company = line.empresa,
             .logo = line.logo};
-        Band band = core::pageHeading(ctx, paper, heading).rule();
-        if (!kind.headingsAbove.empty()) band.boldLine(kind.headingsAbove);
-        return band.boldLine(columns.headings()).rule();
+        // The employee's code and name head the line of its group; the date's heading takes two lines.
+        return core::pageHeading(ctx, paper, heading)
+            .rule()
+            .boldLine({columns.across(0, 2, "Empleado"), columns.across(3, 5, "Apellidos      Nombre"),
+                       columns.across(kind.dateIndex, kind.dateIndex, "Fecha de")})
+            .boldLine(columns.headings())
+            .rule();
     };
     const auto totals = [&kind, &columns](const QString& label, const report::Totals& sums) {
         return Band{}.boldLine(columns.totals(label, kind.hoursColumn, {sums[0], sums[1]}));
@@ -161,6 +165,11 @@ private:
     }
 
     void take(const Nvn& nvn, core::Pace& pace, const core::Print<NoveltyLine>& print) {
+        // A row that the report itself leaves out keeps the windows alive, but its name is never shown.
+        if (kind_.keeps && !kind_.keeps(nvn)) {
+            pace.step();
+            return;
+        }
         NoveltyLine line{.nvn = nvn};
         const QString* name = findIn(names_, nvn.empleado);
         line.apenmb = name ? *name : QString{" No ubicado"};
@@ -168,7 +177,6 @@ private:
         line.descripcion = description ? *description : QString{" No ubicado"};
         pace.step([&] { return line.apenmb; });
 
-        if (kind_.keeps && !kind_.keeps(nvn)) return;
         if (kind_.hidesSystemStamp && sameCode(nvn.remision, "XUR_BENTOL")) return;
         if (!visibility_.shows(clip(nvn.empleado), clip(nvn.concepto))) return;
 

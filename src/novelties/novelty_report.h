@@ -41,10 +41,10 @@ struct NoveltyReport {
     std::function<bool(const Nvn&)> keeps;
 
     report::Columns columns;
-    // A line of headings above the columns' own, each across some of them.
-    std::vector<report::Cell> headingsAbove;
     // The index of the hours column; the value follows it.
     size_t hoursColumn = 0;
+    // The index of the date's column.
+    size_t dateIndex = 0;
     std::function<std::vector<Value>(const NoveltyLine&)> detail;
 
     std::vector<report::Sheet::Column> exportColumns;

@@ -74,6 +74,23 @@ TEST_P(ColumnarReport, SpreadsEachDaysHoursOverTheColumns) {
               "000000000000.00,000000000000.00,,");
 }
 
+// Upright unless the user asks for landscape, and each employee under its own branch.
+TEST_P(ColumnarReport, RunsFromTheCommandLineOnAnUprightPage) {
+    add(Dtr{"Sucursal"}, Dts{"Sucursal", "S1", "Sucursal del Norte"});
+    const Finished done = call({"RPTPTLQPORAUTORIZAR", "--set", "GLO:TIPO_NOM=01", "--set",
+                                "GLO:CLASE_NOM=PL", "--set", "GLO:F_I=2026-03-02", "--set",
+                                "GLO:F_F=2026-03-03", "--set", "VRT:TMPFILE=" + path("columnas")});
+    ASSERT_EQ(done.status, 0) << done.err.toStdString();
+    EXPECT_THAT(runProgram("pdfinfo", {path("columnas.pdf")}).out, Has("612 x 792 pts"));
+    const QString text = runProgram("pdftotext", {path("columnas.pdf"), "-"}).out;
+    EXPECT_EQ(text.count("Sucursal del Norte"), 2);
+    EXPECT_THAT(text, testing::AllOf(Has("segunda"), Has("Zapata Ana")));
+
+    drive([&] { EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Done); }, pressOk);
+    EXPECT_EQ(ctx.glo.rpmto, "S1");
+    EXPECT_EQ(ctx.glo.descpmto, "Sucursal del Norte");
+}
+
 TEST_P(ColumnarReport, SaysWhatIsMissingRatherThanPrintingZeros) {
     desktop.hasUser = false;
     configure("Qarv:ColumnasHoras", "");

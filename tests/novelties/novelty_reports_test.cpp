@@ -136,5 +136,28 @@ TEST_P(NoveltyReports, InCompanyModeEachPageCarriesItsCompany) {
     EXPECT_EQ(ctx.glo.nit, "");
 }
 
+// Without a display each report becomes a PDF on the square page of the novelty reports.
+TEST_P(NoveltyReports, EachReportRunsFromTheCommandLine) {
+    const QStringList period{"--set", "GLO:TIPO_NOM=01",      "--set", "GLO:CLASE_NOM=PL",
+                             "--set", "GLO:F_I=2026-03-01",   "--set", "GLO:F_F=2026-03-31",
+                             "--set", "GLO:AGRCOMODINES=AGCD"};
+    const auto run = [&](const QString& name, const QStringList& settings) {
+        const Finished done =
+            call(QStringList{name} + period + settings + QStringList{"--set", "VRT:TMPFILE=" + path(name)});
+        EXPECT_EQ(done.status, 0) << done.err.toStdString();
+        EXPECT_THAT(runProgram("pdfinfo", {path(name + ".pdf")}).out, Has("792 x 792 pts"));
+        return runProgram("pdftotext", {path(name + ".pdf"), "-"}).out;
+    };
+    EXPECT_THAT(run("RPTNVNCASINO",
+                    {"--set", "GLO:ENVIO=KS", "--set", "GLO:TIPONVN=1", "--set", "GLO:AGRUPACION=KSIN"}),
+                testing::AllOf(Has("Novedades de Casino"), Has("Apellidos"), Has("Fecha de"),
+                               Has("1,234,567.25"), Not(Has("3.50"))));
+    EXPECT_THAT(run("RPTNVNAUTORIZA", {}),
+                testing::AllOf(Has("TC-2026-03-01"), Has("42,500.00"), Not(Has("40,000.00"))));
+    EXPECT_THAT(run("RPTNVNPORAUTORIZAR", {}),
+                testing::AllOf(Has("Horas extra diurnas"), Has("_______________________"), Has("25,000.00"),
+                               Not(Has("12,500.00"))));
+}
+
 }  // namespace
 }  // namespace qarv::test

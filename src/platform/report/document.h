@@ -17,6 +17,7 @@ struct Paper {
     int margin = 400;
 
     static constexpr Paper letter() { return {}; }
+    static constexpr Paper user(int width, int height) { return {width, height}; }
     constexpr Paper landscape() const { return {std::max(width, height), std::min(width, height), margin}; }
     constexpr int bodyWidth() const { return width - 2 * margin; }
 };
