@@ -58,6 +58,14 @@ TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
     EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
     EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 4);
     ctx.db.onStatement = {};
+
+    // A block of a wide table stays within what the server's driver takes.
+    for (int i = 0; i < 300; ++i) {
+        Ptud ptud;
+        ptud.empleado = QString::number(i);
+        tx.add(ptud);
+    }
+    EXPECT_EQ(db::Select<Ptud>{ctx.db}.count(), 300);
 }
 
 TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {

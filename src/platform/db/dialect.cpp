@@ -127,7 +127,9 @@ QString Dialect::insertReturningIdentity(const Table& table) const {
 
 int Dialect::rowsPerInsert(const Table& table) const {
     if (engine_ == Engine::SQLite) return 1;
-    const int parameters = engine_ == Engine::SqlServer ? 2000 : 8000;
+    // PostgreSQL's ODBC driver loses its place in a statement of some 8,000 parameters (an import of a few
+    // hundred shift records failed so); 2,000 serves both servers.
+    const int parameters = 2000;
     return std::min(500, parameters / static_cast<int>(table.columns().size()));
 }
 
