@@ -77,8 +77,9 @@ std::optional<Value> readDate(const QString& typed) {
     return date ? std::optional<Value>{date} : std::nullopt;
 }
 
+// With any separator that a time picture may show, so that what a field shows reads back as itself.
 std::optional<Value> readTime(const QString& typed) {
-    static const QRegularExpression form{"^([0-9]{1,2})(?:[:.]?([0-9]{2})(?:[:.]?([0-9]{2}))?)?$"};
+    static const QRegularExpression form{"^([0-9]{1,2})(?:[:.-]?([0-9]{2})(?:[:.-]?([0-9]{2}))?)?$"};
     const auto match = form.match(typed);
     const int hour = match.captured(1).toInt();
     const int minute = match.captured(2).toInt();
