@@ -89,6 +89,7 @@ TEST(Pictures, ReadWhatAClerkTypes) {
         {"@n3", "1000", "refused"},
         {"@n3", "1e2", "refused"},
         {"@n021.2", "000000000000000123.50", "123.5"},
+        {"@n28.8", "555588888888888884", "refused"},
     };
     for (const auto& [picture, typed, expected] : cases)
         EXPECT_EQ(Picture{picture}.read(typed).value_or("refused").text(), expected) << typed;

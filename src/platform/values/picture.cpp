@@ -160,8 +160,9 @@ std::optional<Value> Picture::read(const QString& typed) const {
 // A comma that groups thousands is dropped; any other is the decimal comma of a Spanish keyboard.
 std::optional<Value> Picture::readNumber(const QString& typed) const {
     static const QRegularExpression grouped{R"(^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+(\.[0-9]*)?$)"};
-    // Leading zeros, which a zero-filled picture shows to its width, are not digits that a double must hold.
-    static const QRegularExpression bare{R"(^[+-]?0*([0-9]{1,15}\.?[0-9]*|\.[0-9]+)$)"};
+    // At most the fifteen whole digits that a double holds, with or without a fraction; leading zeros, which
+    // a zero-filled picture shows to its width, are not among them.
+    static const QRegularExpression bare{R"(^[+-]?0*([0-9]{1,15}(\.[0-9]*)?|\.[0-9]+)$)"};
     QString text = typed;
     text.replace(u',', grouped.match(text).hasMatch() ? "" : ".");
     if (!bare.match(text).hasMatch()) return std::nullopt;
