@@ -18,6 +18,13 @@ if(QARV_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for libFuzzer; only the fuzz targets link its driver.
+if(QARV_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -86,7 +86,7 @@ private:
 
     // Whether a mark of an employee that exists was read.
     bool leePtux(EmployeeFinder& employees) {
-        const auto [from, to] = generation_.range;
+        const Date from = generation_.range.from, to = generation_.range.to;
         const auto select =
             db::Select<Ptux>{ctx_.db}
                 .where("TIPO_MOV NOT IN (?, ?)", "03", "00")

@@ -500,6 +500,21 @@ TEST_P(Close, TheLookupsFillAndEmptyTheFieldsThatFollow) {
           });
 }
 
+TEST_P(Close, QuotesSemicolonsAndPercentSignsInTheParameterAreOnlyData) {
+    configure("Dvtsi:WingenPTUD", "S");
+    Lines sent;
+    ctx.db.onStatement = [&](const QString& statement) { sent += statement; };
+    EXPECT_EQ(tiempos("O'1;PL  20260301NORTE"), Ending::RefusedOnPayroll);
+    EXPECT_EQ(tiempos(named("NORTE' OR '1' = '1;%")), Ending::RefusedOnPeriod);
+    ctx.db.onStatement = {};
+
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, "}));
+    EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+    for (const QString& statement : sent)
+        for (const char* written : {"O'1", "NORTE'", "'1;%"})
+            EXPECT_FALSE(statement.contains(written)) << statement.toStdString();
+}
+
 TEST_P(Close, TheProcessHostClosesWithoutAUser) {
     const QString log = path("traza.txt");
     Finished finished = call({"CIERRETIEMPOS", "", "--log", log});

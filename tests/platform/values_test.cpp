@@ -79,12 +79,17 @@ TEST(Pictures, ReadWhatAClerkTypes) {
         {"@t1", "830", "08:30"},
         {"@t1", "0", "00:00"},
         {"@t1", "24:00", "refused"},
+        // As a picture with dashes shows it.
+        {"@t4-", "00-00-00", "00:00"},
+        {"@t4-", "23-59-30", "23:59:30"},
         {"@n-9.2", "-7,5", "-7.5"},
         {"@n-15.2", "1,500.25", "1500.25"},
         {"@n-15.2", "1.500", "refused"},
         {"@n3", "-1", "refused"},
         {"@n3", "1000", "refused"},
         {"@n3", "1e2", "refused"},
+        {"@n021.2", "000000000000000123.50", "123.5"},
+        {"@n28.8", "555588888888888884", "refused"},
     };
     for (const auto& [picture, typed, expected] : cases)
         EXPECT_EQ(Picture{picture}.read(typed).value_or("refused").text(), expected) << typed;

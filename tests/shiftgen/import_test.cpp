@@ -176,6 +176,37 @@ TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     EXPECT_EQ(shifts() + links(), before);
 }
 
+TEST_P(Import, QuotesSemicolonsAndPercentSignsInCodesFileNamesAndSettingsAreOnlyData) {
+    const QString hostile = "O'1;%";
+    const QString file =
+        writeText("marcas '; %.txt", "O'1;%  20260302 0800 01\r\nO'1;%  20260302 1700 02\r\n");
+    insert<Emp>("EMPLEADO, TIPO_NOM, CLASE_NOM, HORARIO", {hostile + ", 01, PL, D"});
+    add(Plt{.politica = "R'1;%", .pthdoc = file, .primario = "PTUD", .tipo = "Importacion"});
+    for (Plx plx : db::Select<Plx>{ctx.db}.where("POLITICA = ?", "RELOJ").all()) {
+        plx.politica = "R'1;%";
+        add(plx);
+    }
+    configure("Qarv:WinGenPtudDebugE", hostile);
+    configure("Qarv:ImpClasificada", "' OR 1 = 1; --");
+    ctx.glo.input = file;
+
+    Lines sent;
+    ctx.db.onStatement = [&](const QString& statement) { sent += statement; };
+    const DateRange range{day("2026-03-01"), day("2026-03-15")};
+    const Outcome outcome = srcImpPtud(ctx, {.range = range,
+                                             .debug = true,
+                                             .policy = *db::fetch<Plt>(ctx.db, "R'1;%"),
+                                             .replaces = earlierImport(range, file)});
+    ctx.db.onStatement = {};
+
+    EXPECT_EQ(outcome, Outcome::Done);
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, FCH_PRG, OBSERVACIONES2"), Lines{hostile + ", 2026-03-02, " + file});
+    for (const QString& statement : sent)
+        for (const char* written : {"O'1", "R'1", "marcas '", "OR 1 = 1"})
+            EXPECT_FALSE(statement.contains(written)) << statement.toStdString();
+    EXPECT_THAT(traceLines(), Contains(Has("'R''1;%'")));
+}
+
 TEST_P(Import, EachModeReadsItsLines) {
     const auto imported = [&](const char* mode, const Lines& lines, const Lines& settings = {}) {
         for (int i = 0; i + 1 < settings.size(); i += 2) configure(settings[i], settings[i + 1]);

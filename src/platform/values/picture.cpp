@@ -77,8 +77,9 @@ std::optional<Value> readDate(const QString& typed) {
     return date ? std::optional<Value>{date} : std::nullopt;
 }
 
+// With any separator that a time picture may show, so that what a field shows reads back as itself.
 std::optional<Value> readTime(const QString& typed) {
-    static const QRegularExpression form{"^([0-9]{1,2})(?:[:.]?([0-9]{2})(?:[:.]?([0-9]{2}))?)?$"};
+    static const QRegularExpression form{"^([0-9]{1,2})(?:[:.-]?([0-9]{2})(?:[:.-]?([0-9]{2}))?)?$"};
     const auto match = form.match(typed);
     const int hour = match.captured(1).toInt();
     const int minute = match.captured(2).toInt();
@@ -159,7 +160,9 @@ std::optional<Value> Picture::read(const QString& typed) const {
 // A comma that groups thousands is dropped; any other is the decimal comma of a Spanish keyboard.
 std::optional<Value> Picture::readNumber(const QString& typed) const {
     static const QRegularExpression grouped{R"(^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+(\.[0-9]*)?$)"};
-    static const QRegularExpression bare{R"(^[+-]?([0-9]{1,15}\.?[0-9]*|\.[0-9]+)$)"};
+    // At most the fifteen whole digits that a double holds, with or without a fraction; leading zeros, which
+    // a zero-filled picture shows to its width, are not among them.
+    static const QRegularExpression bare{R"(^[+-]?0*([0-9]{1,15}(\.[0-9]*)?|\.[0-9]+)$)"};
     QString text = typed;
     text.replace(u',', grouped.match(text).hasMatch() ? "" : ".");
     if (!bare.match(text).hasMatch()) return std::nullopt;
