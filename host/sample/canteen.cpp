@@ -65,7 +65,7 @@ QString writeFile(const Company& company) {
     for (const Emp& emp : company.employees) {
         if (!isBlank(emp.estado) || !sameCode(emp.tipo_nom, plant.tipo_nom) || ++written > 40) continue;
         for (Date day = company.shiftDates.from; day <= company.shiftDates.to; ++day) {
-            if (day.weekday() == 0 || isHoliday(day)) continue;
+            if (day.weekday() == 0 || company.isHoliday(day)) continue;
             const QString code = emp.empleado.rightJustified(10, u'0');
             lines += (code + "K001" + yyyymmdd(day) + "\r\n").toUtf8();
             if (scatter(emp.empleado.toLongLong(), day.number(), 3) == 0)
