@@ -58,6 +58,14 @@ TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
     EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
     EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 4);
     ctx.db.onStatement = {};
+
+    // A full block of a wide table carries as many values as a statement may.
+    for (int i = 0; i < 1234; ++i) {
+        Emp emp;
+        emp.empleado = QString::number(i);
+        tx.add(emp);
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 1234);
 }
 
 TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {

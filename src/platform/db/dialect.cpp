@@ -127,7 +127,8 @@ QString Dialect::insertReturningIdentity(const Table& table) const {
 
 int Dialect::rowsPerInsert(const Table& table) const {
     if (engine_ == Engine::SQLite) return 1;
-    const int parameters = engine_ == Engine::SqlServer ? 2000 : 8000;
+    // The PostgreSQL driver loses step with the server on a statement of some 8,000 values.
+    const int parameters = engine_ == Engine::SqlServer ? 2000 : 4000;
     return std::min(500, parameters / static_cast<int>(table.columns().size()));
 }
 
