@@ -77,6 +77,39 @@ public:
         return true;
     }
 
+    // Runs once alone, then twice together while the test holds the turn to write with `table` emptied.
+    void expectOneResultFromTwo(const QStringList& arguments, const QString& table,
+                                const std::function<Lines()>& result) {
+        const Finished alone = runQarv(arguments);
+        ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
+        const Lines once = result();
+        ASSERT_FALSE(once.isEmpty());
+        const auto count = [&](db::Connection& db) {
+            return db.number(db::Sql{"SELECT COUNT(*) FROM " + table});
+        };
+
+        QProcess runs[2];
+        {
+            db::Transaction other{ctx.db};
+            sql(db::Sql{"DELETE FROM " + table});
+            for (QProcess& run : runs) start(run, arguments);
+            for (QProcess& run : runs) {
+                QByteArray heard;
+                EXPECT_TRUE(says(run, waitingText, heard)) << heard.toStdString();
+            }
+            db::Connection reader{database.location()};
+            EXPECT_EQ(count(reader), once.size());
+            const Finished service =
+                runQarv({"call", "VER_FESTIVO", "A", "2026-03-15", "--db", database.location()});
+            EXPECT_EQ(service.status, 0) << service.err.toStdString();
+        }
+        for (QProcess& run : runs) {
+            const Finished done = ended(run);
+            EXPECT_EQ(done.status, 0) << done.err.toStdString();
+        }
+        EXPECT_EQ(result(), once);
+    }
+
     Lines liquidated() {
         return rows<Ptlq>("EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS", "EMPLEADO, F_NOVEDAD, CONCEPTO, HORAS");
     }
@@ -141,32 +174,10 @@ TEST_P(Interruption, ALiquidationWhoseServerGoesAwayFailsAndLeavesTheOldHours) {
     EXPECT_NE(snapshot(), changed);
 }
 
-// The test holds the turn to write, as another user's run would, while both runs start.
+// The test holds the turn to write, as another user's run would, while both runs start; then the first
+// writes its result and the second replaces it with the same.
 TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingAndBlockNoReader) {
-    ASSERT_EQ(runQarv(liquidation(path("traza.txt"))).status, 0);
-    const Lines once = liquidated();
-    ASSERT_FALSE(once.isEmpty());
-
-    QProcess runs[2];
-    {
-        db::Transaction other{ctx.db};
-        sql("DELETE FROM PTLQ");
-        for (QProcess& run : runs) start(run, liquidation(path("traza.txt")));
-        for (QProcess& run : runs) {
-            QByteArray heard;
-            EXPECT_TRUE(says(run, waitingText, heard)) << heard.toStdString();
-        }
-        db::Connection reader{database.location()};
-        EXPECT_EQ(db::Select<Ptlq>{reader}.count(), once.size());
-        const Finished report =
-            runQarv({"call", "VER_FESTIVO", "A", "2026-03-15", "--db", database.location()});
-        EXPECT_EQ(report.status, 0) << report.err.toStdString();
-    }
-    for (QProcess& run : runs) {
-        const Finished done = ended(run);
-        EXPECT_EQ(done.status, 0) << done.err.toStdString();
-    }
-    EXPECT_EQ(liquidated(), once);
+    expectOneResultFromTwo(liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); });
 }
 
 // A full disk is a small filesystem of its own, which only root can mount; the shell script mounts it
