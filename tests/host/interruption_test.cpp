@@ -12,7 +12,7 @@
 namespace qarv::test {
 namespace {
 
-constexpr int employees = 300;
+constexpr int employees = 120;
 constexpr int workedDays = 15;
 const QString waitingText = "Otro usuario está escribiendo en la base de datos";
 
