@@ -66,6 +66,14 @@ TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
         tx.add(ptud);
     }
     EXPECT_EQ(db::Select<Ptud>{ctx.db}.count(), 300);
+
+    // A full block of a wide table carries as many values as a statement may.
+    for (int i = 0; i < 1234; ++i) {
+        Emp emp;
+        emp.empleado = QString::number(i);
+        tx.add(emp);
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 1234);
 }
 
 TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {
