@@ -110,7 +110,13 @@ Outcome generaNovedades(Context& ctx, Mode mode) {
 Outcome runGenerator(Context& ctx, Mode mode) {
     if (isBlank(ctx.glo.envio) && !ctx.glo.given.contains("GLO:ENVIO")) ctx.glo.envio = batchOf(ctx, mode);
     core::RunTrace trace{ctx};
-    const Outcome outcome = transact(ctx, generaModulo(ctx, mode, trace));
+    const Generator generator = generaModulo(ctx, mode, trace);
+    // Called again, or by two processes at once, it would pay the batch twice; the turn to write makes the
+    // second one see the first one's novelties.
+    const Outcome outcome = transact(ctx, [&](db::Transaction& tx) {
+        refuseIfGenerated(ctx);
+        return generator(tx);
+    });
     trace.muestraTraza();
     return outcome;
 }

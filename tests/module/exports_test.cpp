@@ -122,7 +122,7 @@ TEST_F(EveryExport, EveryProcessAndReportRunsFromTheHost) {
          "plano"},
         {QStringList{"SRCPTLQ", "A", "", "--yes"} + february, "liquidacion"},
         {QStringList{"OGEN_PTLQCORREC", "--set", "GLO:ENVIO=TC"} + march},
-        {QStringList{"OGEN_NVND", "--set", "GLO:ENVIO=TC"} + march},
+        {QStringList{"OGEN_NVND", "--set", "GLO:ENVIO=TD"} + march},
         {QStringList{"RPTMARCACIONDIA", "--set", "GLO:FECHA_M=2026-03-02"} + march, "marcaciones"},
         {QStringList{"RPTPTUXDIA", "--set", "GLO:FECHA_M=2026-03-02"} + march, "marcas"},
         {QStringList{"RPTNVNCASINO", "--set", "GLO:ENVIO=TC", "--set", "GLO:F_I=2026-02-16", "--set",

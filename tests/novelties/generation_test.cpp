@@ -294,8 +294,10 @@ TEST_F(SampleGeneration, TheExamplePolicyWritesItsBatch) {
 // corrections.
 TEST_F(SampleGeneration, BothGeneratorsRunFromTheCommandLine) {
     const auto generate = [&](const QString& name, const QString& month, const QString& period) {
+        const QString batch = name == QString{"OGEN_NVND"} ? "TD" : "TC";
         return call({name, "--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026",
-                     "--set", "GLO:MES=" + month, "--set", "GLO:PRD=" + period, "--set", "GLO:ENVIO=TC"});
+                     "--set", "GLO:MES=" + month, "--set", "GLO:PRD=" + period, "--set",
+                     "GLO:ENVIO=" + batch});
     };
     for (const char* name : {"OGEN_PTLQCORREC", "OGEN_NVND"}) {
         const Finished finished = generate(name, "02", "01");
@@ -307,6 +309,15 @@ TEST_F(SampleGeneration, BothGeneratorsRunFromTheCommandLine) {
         testing::IsSupersetOf({Has("1000001, C030, 2"), Has("1000021, C001, 10"), Has("1000001, T001")}));
     EXPECT_THAT(rows<Tev>("ENVIO"), IsEmpty());
     EXPECT_EQ(generate("OGEN_NVND", "13", "01").status, 1);
+
+    // A batch that has novelties is not written again, so its hours are never paid twice.
+    const Lines generated = rows<Nvn>("ENVIO, EMPLEADO, CONCEPTO, HORAS");
+    for (const char* name : {"OGEN_PTLQCORREC", "OGEN_NVND"}) {
+        const Finished again = generate(name, "02", "01");
+        EXPECT_EQ(again.status, 1);
+        EXPECT_THAT(again.err, Has("ya generado"));
+    }
+    EXPECT_EQ(rows<Nvn>("ENVIO, EMPLEADO, CONCEPTO, HORAS"), generated);
 }
 
 }  // namespace
