@@ -30,7 +30,7 @@ int64_t setPeriodTimeState(db::Connection& db, const PeriodKey& key, const QStri
 
 db::Select<Ptlq> liquidationOf(db::Connection& db, const PeriodKey& key) {
     db::Select<Ptlq> select{db};
-    select.only("CNSPTLQ").where(key.condition("PTLQ"));
+    select.where(key.condition("PTLQ"));
     return select;
 }
 
@@ -226,7 +226,8 @@ bool TiemposClose::cierraPtlq(db::Transaction& tx) {
     const QString generation = upperClipped(configuration_.wingenPtud);
     if (generation == u"S" || generation == u"E" || onTimeCalendar()) return false;
     const db::Select<Ptlq> lines = liquidationOf(tx.db(), ctx_.glo.period());
-    const QString statement = statementText(tx.db(), lines);
+    // The trace names the statement as it is sent, which only asks whether the period has a line.
+    const QString statement = lines.anySql().toString();
     debugTrace(" en Cierre PTLQ " + statement);
     const bool found = lines.any();
     debugTrace(statement);
@@ -272,13 +273,16 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
     };
     if (!onTimeCalendar()) {
         struct ClosedMeanwhile {};
+        struct RemovedMeanwhile {};
         try {
             db::Transaction tx{ctx_.db};
-            // Another user may have closed it while this one waited for the turn.
-            if (sameCode(readPeriod(ctx_, key).value_or(Cpr{}).estado_tur, "1")) throw ClosedMeanwhile{};
+            // Another user may have closed or removed it while this one waited for the turn.
+            const std::optional<Cpr> now = readPeriod(ctx_, key);
+            if (!now) throw RemovedMeanwhile{};
+            if (sameCode(now->estado_tur, "1")) throw ClosedMeanwhile{};
             const bool liquidated = cierraPtlq(tx);
             refresh(tx, cpr->timeDates());
-            if (liquidated) setPeriodTimeState(ctx_.db, key, "1");
+            if (liquidated && setPeriodTimeState(ctx_.db, key, "1") == 0) throw RemovedMeanwhile{};
             tx.commit();
             trace("");
             trace(liquidated ? " Actualizo en Calendario de Procesos el ESTADO_TUR 1"
@@ -289,6 +293,8 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
             return Ending::NotClosed;
         } catch (const ClosedMeanwhile&) {
             return refuse("Calendario ya cerrado ", "Calendario ya cerrado ,Revise", Ending::NotClosed);
+        } catch (const RemovedMeanwhile&) {
+            return refuse("Calendario No Ubicado ", "Calendario No Ubicado ", Ending::NotClosed);
         }
     }
 

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/period_close.h"
@@ -224,8 +225,17 @@ TEST_P(Close, DebugWritesEachStatementSent) {
         ASSERT_TRUE(at >= lines.begin() && at < lines.end()) << prefix.toStdString();
         EXPECT_EQ(*at, found->mid(prefix.size())) << prefix.toStdString();
     };
+    Lines sent;
+    ctx.db.onStatement = [&](const QString& text) { sent += text; };
     EXPECT_EQ(tiempos(), Ending::Closed);
+    ctx.db.onStatement = {};
     followedByItsStatement(" en Cierre PTLQ ", 1);
+    // The statement named is the one sent, its values written in.
+    const Lines lines = traceLines();
+    const auto ptlq =
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith(" en Cierre PTLQ "); });
+    ASSERT_NE(ptlq, lines.end());
+    EXPECT_THAT(sent, Contains(ptlq->mid(16).replace(QRegularExpression{"'[^']*'"}, "?")));
     followedByItsStatement(" Se Cambian a estado 5 para esta condicion ", -1);
     followedByItsStatement(" Se Cambian a estado 6 para esta condicion ", -1);
     followedByItsStatement(" Se actualizaEMPPTLQ ", 1);
@@ -442,6 +452,32 @@ TEST_P(Close, APeriodRemovedMeanwhileEndsCierreTiempTud) {
     EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario No Ubicado "});
     EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
     EXPECT_EQ(employees(), unchanged);
+}
+
+// Someone removes the period after CIERRETIEMPOS read it: nothing is moved or refreshed, and the user is
+// told.
+TEST_P(Close, APeriodRemovedMeanwhileEndsCierreTiempos) {
+    const struct {
+        const char* name;
+        const char* statement;
+        int passed;
+    } cases[]{{"before the second read", "SELECT ", 1}, {"before the store", "UPDATE CPR ", 0}};
+    for (const auto& [name, statement, passed] : cases) {
+        SCOPED_TRACE(name);
+        desktop.captioned.clear();
+        int seen = 0;
+        ctx.db.onStatement = [&](const QString& text) {
+            if (!text.startsWith(statement) || !text.contains(QRegularExpression{R"(\bCPR\b)"})) return;
+            if (seen++ == passed) sql("DELETE FROM CPR WHERE PERIODO = '01'");
+        };
+        EXPECT_EQ(tiempos(), Ending::NotClosed);
+        ctx.db.onStatement = {};
+        EXPECT_EQ(desktop.captioned, Lines{"Revise: Calendario No Ubicado "});
+        EXPECT_EQ(manuals(), (Lines{"3", "4", "3", "4", "3"}));
+        EXPECT_EQ(employees(), unchanged);
+        EXPECT_THAT(traceLines(),
+                    testing::Not(Contains(" Actualizo en Calendario de Procesos el ESTADO_TUR 1")));
+    }
 }
 
 TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {

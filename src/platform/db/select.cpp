@@ -49,7 +49,11 @@ int64_t RecordSelect::count() const {
 }
 
 bool RecordSelect::any() const {
-    return db_.any(Sql{"SELECT 1 WHERE EXISTS (SELECT 1"} + fromAndWhere({}) + ")");
+    return db_.any(anySql());
+}
+
+Sql RecordSelect::anySql() const {
+    return Sql{"SELECT 1 WHERE EXISTS (SELECT 1"} + fromAndWhere({}) + ")";
 }
 
 bool RecordSelect::readFirst(void* record) const {

@@ -27,6 +27,8 @@ public:
     Sql sql(const Dialect& dialect) const;
     int64_t count() const;
     bool any() const;
+    // The statement that any() sends.
+    Sql anySql() const;
     bool readFirst(void* record) const;
     // Reads each row into the same record and calls back.
     void readEach(void* record, const std::function<void()>& visit) const;
