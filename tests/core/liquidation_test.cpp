@@ -351,6 +351,57 @@ TEST_P(Liquidation, TheBrowseShowsEachEmployeesStateAndTheDaysRecords) {
         });
 }
 
+// A calendar that cannot be read is shown and the browse opens all the same; a day's pairs come by entry.
+TEST_P(Liquidation, TheBrowseShowsItsFailedReadsAndListsADaysPairsByEntry) {
+    worked();
+    sql("UPDATE VSY SET ENVIO_TIEMPOS = 'TC'");
+    sql({"UPDATE PTUD SET HORA_ENTRADA = ?, HORA_SALIDA = ? WHERE CCOSTO = 'C3'", instant("2026-03-03 19:00"),
+         instant("2026-03-03 21:00")});
+    sql("UPDATE PTUD SET HORA_ENTRADA_LQ = HORA_ENTRADA, HORA_SALIDA_LQ = HORA_SALIDA");
+    sql({"UPDATE PTUD SET FCH_PRG = ? WHERE CCOSTO IN ('C3', 'C9')", startOf(day("2026-03-03"))});
+    ctx.glo.fecha_m = day("2026-03-03");
+    ctx.db.onStatement = [](const QString& text) {
+        if (text.contains("ORDER BY F_NOHABIL DESC"))
+            throw db::Error{db::Error::Kind::Failed, "sin calendario"};
+    };
+    desktop.hasUser = true;
+    bool opened = false;
+    drive([&] { core::winLiqPtud(ctx, Request::None); },
+          [&](Screen& window) {
+              opened = true;
+              EXPECT_EQ(window.text("?LOC:HRSPERIODO"), "48.00");
+              window.choose("?SHEET1", "Código");
+              window.clickRow("?LIST", 0);
+              EXPECT_EQ(window.rows("?LIST:2", 7), (Lines{"03.03.2026 | Martes | 03.03.2026 | 16:00 | "
+                                                          "03.03.2026 | 18:00 | 2.00",
+                                                          "03.03.2026 | Martes | 03.03.2026 | 19:00 | "
+                                                          "03.03.2026 | 21:00 | 2.00"}));
+          });
+    ctx.db.onStatement = {};
+    EXPECT_TRUE(opened) << desktop.stops.join("\n").toStdString();
+    ASSERT_EQ(desktop.captioned.size(), 2);
+    EXPECT_TRUE(desktop.captioned[0].startsWith("Error: Se Presentó un error ( "))
+        << desktop.captioned[0].toStdString();
+    EXPECT_TRUE(desktop.captioned[0].endsWith(" )| Al procesar la Tabla DNT"))
+        << desktop.captioned[0].toStdString();
+    EXPECT_EQ(desktop.captioned[1], "Revise: Dias de Turnos No encontrados del 01.01.2026 Al 09.03.2026");
+
+    // A period that is not there owes no hours.
+    ctx.glo.mes = "09";
+    drive([&] { core::winLiqPtud(ctx, Request::None); },
+          [&](Screen& window) { EXPECT_EQ(window.text("?LOC:HRSPERIODO"), "0.00"); });
+
+    // Without the payroll parameters it stops with the error and the driver's message alone.
+    const db::Error failure{db::Error::Kind::Failed, "sin parámetros"};
+    ctx.db.onStatement = [&](const QString& text) {
+        if (text.contains("FROM VSY")) throw failure;
+    };
+    EXPECT_EQ(core::winLiqPtud(ctx, Request::None), Response::Cancelled);
+    ctx.db.onStatement = {};
+    EXPECT_EQ(desktop.stops, Lines{failure.summary()});
+    EXPECT_EQ(desktop.clipboard, "");
+}
+
 }  // namespace
 }  // namespace qarv::test
 

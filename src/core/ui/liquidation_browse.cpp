@@ -2,6 +2,7 @@
 
 #include "core/attendance.h"
 #include "core/calendar.h"
+#include "core/errors.h"
 #include "core/hours.h"
 #include "core/liquidation.h"
 #include "core/trace.h"
@@ -41,7 +42,7 @@ public:
 private:
     bool prepare() override {
         chgName(ctx);
-        const Vsy vsy = db::fetch<Vsy>(ctx.db).value_or(Vsy{});
+        const Vsy vsy = rewordingErrors([this] { return db::fetch<Vsy>(ctx.db); }, errorStop).value_or(Vsy{});
         if (isBlank(vsy.envio_tiempos)) {
             ctx.desktop.message("Envio de Tiemposs no definido", "Atencion", Icon::Stop);
             return false;
@@ -84,14 +85,22 @@ private:
         for (Date date = dates.from; date && date <= dates.to; ++date)
             days_[date.number()] = {ctx.dvlq.oDiaSemana(date),
                                     verFestivo(ctx, glo_.clase_nom, date).has_value()};
-        hrsPeriodo_ = calcHrsCpr(ctx, glo_.period());
+        // A period that is not there owes no hours.
+        hrsPeriodo_ = std::max(0.0, calcHrsCpr(ctx, glo_.period()));
         cargaTabD(dates);
     }
 
-    // The calendar of the period and the day after it, for whatever reads it next.
+    // The calendar of the period and the day after it, for whatever reads it next. A failed read is shown,
+    // and the window opens all the same.
     void cargaTabD(DateRange dates) {
         const DateRange window{dates.from, dates.to + 1};
-        glo_.tab_d = calendarDays(ctx, glo_.clase_nom, window);
+        glo_.tab_d.clear();
+        try {
+            glo_.tab_d = calendarDays(ctx, glo_.clase_nom, window);
+        } catch (const db::Error& error) {
+            if (error.statement.isEmpty()) throw;
+            ctx.desktop.show(tableErrorMessage(error).message);
+        }
         if (glo_.tab_d.empty())
             ctx.desktop.message("Dias de Turnos No encontrados del " +
                                     dotted(dates.from ? Date::of(dates.from.year(), 1, 1) : Date{}) + " Al " +
@@ -218,7 +227,7 @@ private:
                 "", [field](const Ptud& ptud) { return Value{(ptud.*field).time}; }, "@t1b");
         };
         auto& rows = browse<Ptud>("?LIST:2", ctx.db);
-        rows.where(ofEmployee).orderBy("EMPLEADO, FCH_PRG");
+        rows.where(ofEmployee).orderBy("EMPLEADO, FCH_PRG, HORA_ENTRADA, CNSPTUD");
         rows.column(
                 "Festivo   Fecha", [](const Ptud& ptud) { return Value{ptud.fch_prg.date}; }, "@d6.")
             .look(holidayLook)
