@@ -38,9 +38,10 @@ private:
                              .tip("Base de Liquidación"),
                          display(
                              "?GLO:OUPUT", {}, [this] { return glo_.ouput; }, "@s60")
-                             .whileRunning()}),
+                             .whileRunning(),
+                         Buttons{button("?Btnliq", "Liquidar", [this] { liquidar(); }),
+                                 cancel("?btnsalir", "Salir")}}),
             group("?Group2", "Nomina a Liquidar", Column{payrollRow(), periodRow()}),
-            Buttons{button("?Btnliq", "Liquidar", [this] { liquidar(); }), cancel("?btnsalir", "Salir")},
         };
     }
 

@@ -21,7 +21,7 @@ private:
     Item layout() override {
         return Column{
             payrollRow(), periodRow(),
-            Buttons{button("?Button5", "Aceptar", [this] { queue(); }), cancel("?Close", "Cancelar")}};
+            Buttons{cancel("?Close", "Cancelar"), button("?Button5", "Aceptar", [this] { queue(); })}};
     }
 
     Item payrollRow() {
