@@ -78,7 +78,7 @@ private:
             .column("Concepto", &Phcp::concepto)
             .column("Descripcion", description, "@s60");
         concepts_->group("Del Pago")
-            .column("Horas", &Phcp::horas, "@n-6")
+            .column("Horas", &Phcp::horas, "@n6")
             .column("Identificador de Horas/Valor", &Phcp::hor_vlr)
             .column("Tipo", tipCnt, "@s6");
         concepts_->group("Horas").column("Inicial", &Phcp::h_ini).column(" Final", &Phcp::h_fin);
@@ -91,15 +91,11 @@ private:
             .column("Respetar Hora Final ?", &Phcp::respetahfin)
             .column("Entrada", &Phcp::entrada)
             .column("Consecutivo", &Phcp::cns, "@n-14");
-        // The entry's column is far to the right, so the one in hand is also named beside the buttons.
-        concepts_->onSelection([this] { conceptsEntry_ = concepts_->current().value_or(Phcp{}).entrada; });
         const auto form = [this](Request opened, Phcp& row) {
             if (opened == Request::Insert) row.entrada = highlightedEntry();
             return frmPhcp(ctx, opened, row);
         };
-        return Column{*concepts_,
-                      Row{updateButtons(*concepts_, {{"?Insert"}, {"?Change"}, {"?Delete"}}, form),
-                          display("?PHCP:ENTRADA", "Concepto de la entrada :", conceptsEntry_)}};
+        return Column{*concepts_, updateButtons(*concepts_, {{"?Insert"}, {"?Change"}, {"?Delete"}}, form)};
     }
 
     void arrange() override {
@@ -142,7 +138,7 @@ private:
     std::optional<Phor>& chosen_;
     ui::Browse<Phor>* entries_ = nullptr;
     ui::Browse<Phcp>* concepts_ = nullptr;
-    Text<2> entCopia_, conceptsEntry_;
+    Text<2> entCopia_;
 };
 
 }  // namespace
