@@ -48,7 +48,7 @@ public:
         : ctx_(ctx),
           glo_(ctx.glo),
           tx_(tx),
-          debug_(debug),
+          debug_(std::move(debug)),
           pace_(ctx),
           turnos_(codesOf<Tur>(ctx.db, "TURNO")),
           horarios_(codesOf<Hor>(ctx.db, "HORARIO")),

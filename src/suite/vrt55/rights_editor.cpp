@@ -146,7 +146,8 @@ private:
 }  // namespace
 
 void editRights(Context& ctx, const QString& tag, const QStringList& controls) {
-    const QString edited = tag;
+    // `tag` may be VRT:PROCESO itself, which what runs in the editor may change meanwhile.
+    const decltype(ctx.vrt.proceso) edited = tag;
     RightsEditor{ctx, edited, controls}.run();
     ctx.vrt.proceso = edited;
 }
