@@ -1,3 +1,4 @@
+// The window in which the rights of users to a procedure and to its controls are edited.
 #include "core/ui/form.h"
 #include "suite/vrt55/users.h"
 #include "suite/vrt55/windows.h"
