@@ -2,6 +2,8 @@
 
 #include <qarv/qarv.h>
 
+#include <QFile>
+
 #include "calls.h"
 #include "command_line.h"
 

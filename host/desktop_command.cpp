@@ -2,6 +2,9 @@
 
 #include <qarv/qarv.h>
 
+#include <QApplication>
+#include <QFile>
+
 #include "command_line.h"
 #include "main_window.h"
 #include "platform/desktop/failure.h"

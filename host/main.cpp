@@ -1,3 +1,4 @@
+// The program qarv: reads its command line and runs the command that it names.
 #include "command_line.h"
 
 using namespace qarv::host;

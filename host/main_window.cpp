@@ -2,7 +2,9 @@
 
 #include <qarv/qarv.h>
 
+#include <QBoxLayout>
 #include <QCommandLinkButton>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>

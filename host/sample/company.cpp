@@ -1,5 +1,7 @@
 #include "sample/company.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "platform/desktop/files.h"

@@ -15,6 +15,16 @@ Stop driverMessageStop(const db::Error& error) {
     return Stop{error.driverMessage};
 }
 
+std::function<Stop(const db::Error&)> namedStop(QString what) {
+    return [what = std::move(what)](const db::Error& error) {
+        return Stop{error.text() + what + error.driverMessage + " " + error.statement, error.statement};
+    };
+}
+
+Stop statementErrorStop(const db::Error& error) {
+    return Stop{error.text() + " " + error.statement + " " + error.driverMessage, error.statement};
+}
+
 void oVerError(Context& ctx, bool asMessage) {
     const auto error = ctx.db.lastError();
     if (!error) return;

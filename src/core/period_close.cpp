@@ -1,5 +1,6 @@
 #include "core/period_close.h"
 
+#include "core/errors.h"
 #include "core/org_refresh.h"
 #include "core/trace.h"
 #include "platform/values/picture.h"
@@ -65,9 +66,7 @@ CloseInput inputOf(const QString& parameter, int width, int codeWidth) {
 // The stop of a failed statement of CIERRETIEMPTUD, which names what it was doing; the statement also goes to
 // the clipboard.
 auto tudStop(const QString& doing) {
-    return [doing](const db::Error& error) {
-        return Stop{error.text() + doing + error.driverMessage + " " + error.statement, error.statement};
-    };
+    return namedStop(doing);
 }
 
 bool periodGiven(const PeriodKey& key) {

@@ -52,7 +52,6 @@ public:
     const CloseInput& input() const { return input_; }
     const CloseConfiguration& configuration() const { return configuration_; }
     int mode() const { return mode_; }
-    bool withWindow() const { return !unattended_; }
     bool onTimeCalendar() const { return mode_ % 2 == 1; }
 
     // The field that a refusal puts the focus on; empty when the run reached the close.

@@ -1,5 +1,7 @@
 #include "core/report_frame.h"
 
+#include <QDir>
+
 #include "platform/report/metafile.h"
 #include "platform/report/painting.h"
 

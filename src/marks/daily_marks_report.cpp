@@ -2,6 +2,7 @@
 
 #include "core/attendance.h"
 #include "core/classification.h"
+#include "core/errors.h"
 #include "core/pace.h"
 #include "core/report_frame.h"
 #include "marks/day_report.h"
@@ -105,10 +106,6 @@ QStringList fileLine(const Line& line) {
             line.observaciones};
 }
 
-Stop statementStop(const db::Error& error) {
-    return Stop{error.text() + " " + error.statement + " " + error.driverMessage, error.statement};
-}
-
 }  // namespace
 
 Outcome rptMarcacionDia(Context& ctx) {
@@ -123,8 +120,9 @@ Outcome rptMarcacionDia(Context& ctx) {
                        "Observaciones"},
         .fileLine = fileLine,
     };
-    return printDay<Line>(ctx, report,
-                          [&] { return rewordingErrors([&] { return readLines(ctx); }, statementStop); });
+    return printDay<Line>(ctx, report, [&] {
+        return rewordingErrors([&] { return readLines(ctx); }, core::statementErrorStop);
+    });
 }
 
 }  // namespace qarv::marks

@@ -400,7 +400,7 @@ std::vector<CanteenPeriod> cargaPeriodos(Context& ctx, DateRange range, bool deb
     const auto same = [](const CanteenPeriod& a, const CanteenPeriod& b) {
         return comparePeriods(a.key, b.key) == 0;
     };
-    periods.erase(std::ranges::unique(periods, same).begin(), periods.end());
+    periods.erase(std::unique(periods.begin(), periods.end(), same), periods.end());
     return periods;
 }
 

@@ -71,9 +71,7 @@ QString orgColumns() {
 }
 
 Stop generationStop(const db::Error& error) {
-    const auto withStatement = [&](const char* where) {
-        return Stop{error.text() + where + error.driverMessage + " " + error.statement, error.statement};
-    };
+    const auto withStatement = [&](const char* where) { return core::namedStop(where)(error); };
     if (error.statement.startsWith("INSERT INTO NVN"))
         return Stop{error.text() + " ADD(NVN) " + error.driverMessage};
     if (error.table == u"PTUD") return withStatement(" PTUD ");

@@ -134,10 +134,6 @@ report::Design<NoveltyLine> design(const Context& ctx, const NoveltyReport& kind
     return design;
 }
 
-Stop statementStop(const db::Error& error) {
-    return Stop{error.text() + " " + error.driverMessage + " " + error.statement, error.statement};
-}
-
 class RowLoop {
 public:
     RowLoop(Context& ctx, const NoveltyReport& kind)
@@ -148,9 +144,10 @@ public:
                                 .where(kind_.selection)
                                 .where(core::classificationFilter(ctx_.glo.filtrado, db::tableOf<Nvn>()))
                                 .orderBy(orderOf(ctx_.glo, kind_).join(", "));
-        rewordingErrors([&] { readNames(); }, statementStop);
-        core::Pace pace{ctx_, rewordingErrors([&] { return select.count(); }, statementStop)};
-        rewordingErrors([&] { select.each([&](const Nvn& nvn) { take(nvn, pace, print); }); }, statementStop);
+        const auto reword = core::namedStop(" ");
+        rewordingErrors([&] { readNames(); }, reword);
+        core::Pace pace{ctx_, rewordingErrors([&] { return select.count(); }, reword)};
+        rewordingErrors([&] { select.each([&](const Nvn& nvn) { take(nvn, pace, print); }); }, reword);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "novelties/policy_library.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace qarv::novelties {

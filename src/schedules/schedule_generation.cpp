@@ -1,6 +1,7 @@
 #include "schedules/schedule_generation.h"
 
 #include "core/calendar.h"
+#include "core/errors.h"
 #include "core/pace.h"
 #include "core/period_queue.h"
 #include "core/trace.h"
@@ -48,7 +49,7 @@ public:
         : ctx_(ctx),
           glo_(ctx.glo),
           tx_(tx),
-          debug_(debug),
+          debug_(std::move(debug)),
           pace_(ctx),
           turnos_(codesOf<Tur>(ctx.db, "TURNO")),
           horarios_(codesOf<Hor>(ctx.db, "HORARIO")),
@@ -67,10 +68,7 @@ public:
         glo_.desprd = "Borrando " + periodText(glo_);
         pace_.step();
         rewordingErrors([&] { deleteSchedules(ctx_.db, glo_.tipo_nom, glo_.clase_nom, cpr->timeDates()); },
-                        [](const db::Error& error) {
-                            return Stop{error.text() + " " + error.statement + " " + error.driverMessage,
-                                        error.statement};
-                        });
+                        core::statementErrorStop);
         glo_.desprd = "Liquidando " + periodText(glo_);
         expandEmployees(cpr->timeDates());
         if (written_ == 0)
@@ -152,10 +150,7 @@ Outcome generateFromDefaults(Context& ctx, const QString& tipoNom, const QString
     const Outcome outcome = attempt(ctx.desktop, [&] {
         db::Transaction tx{ctx.db};
         rewordingErrors([&] { deleteSchedules(ctx.db, tipoNom, claseNom, range); },
-                        [](const db::Error& error) {
-                            return Stop{error.text() + " PTHF " + error.driverMessage + " " + error.statement,
-                                        error.statement};
-                        });
+                        core::namedStop(" PTHF "));
         const std::vector<Pth> defaults = rewordingErrors(
             [&] {
                 return db::Select<Pth>{ctx.db}
@@ -164,10 +159,7 @@ Outcome generateFromDefaults(Context& ctx, const QString& tipoNom, const QString
                     .orderBy("PTH.EMPLEADO")
                     .all();
             },
-            [](const db::Error& error) {
-                return Stop{error.text() + " PTH " + error.driverMessage + " " + error.statement,
-                            error.statement};
-            });
+            core::namedStop(" PTH "));
         for (const Pth& pth : defaults)
             for (Date day = range.from; day <= range.to; ++day) {
                 try {
@@ -193,10 +185,7 @@ void queueNextOpenPeriod(Context& ctx, const QString& given) {
         [&] {
             return core::nextOpenPeriod(ctx.db, {tipo, clase, ano, mes, prd});
         },
-        [](const db::Error& error) {
-            return Stop{error.text() + " CPR " + error.driverMessage + " " + error.statement,
-                        error.statement};
-        });
+        core::namedStop(" CPR "));
     const Cpr candidate = next.value_or(Cpr{});
     if (isBlank(candidate.tipo_nom) || isBlank(candidate.clase_nom)) {
         ctx.desktop.message("Nomina No encontrada " + clip(tipo) + clip(clase) + clip(prd),

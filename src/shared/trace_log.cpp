@@ -1,6 +1,9 @@
 #include "shared/trace_log.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include "platform/desktop/files.h"
 #include "platform/values/text.h"

@@ -9,10 +9,6 @@ double asDecimal(Time time) {
     return (time.hour() * 100 + time.minute()) / 100.0;
 }
 
-Stop scheduleStop(const db::Error& error) {
-    return Stop{error.text() + " hor " + error.driverMessage + " " + error.statement, error.statement};
-}
-
 }  // namespace
 
 BasicVariables::BasicVariables(Context& ctx)
@@ -24,8 +20,8 @@ BasicVariables::BasicVariables(Context& ctx)
 ScheduleChooser::ScheduleChooser(Context& ctx, const BasicVariables& variables, ByEntryHour byEntryHour,
                                  const Tracer& tracer)
     : tracer_(tracer),
-      schedules_(
-          rewordingErrors([&] { return db::Select<Hor>{ctx.db}.orderBy("HORARIO").all(); }, scheduleStop)),
+      schedules_(rewordingErrors([&] { return db::Select<Hor>{ctx.db}.orderBy("HORARIO").all(); },
+                                 core::namedStop(" hor "))),
       horarioLiq_(variables("HCP:HorarioLiq")),
       byEntryHour_(byEntryHour == ByEntryHour::Offered && sameCode(horarioLiq_, "HOR")) {
     // Sorted here because the engines disagree on where a missing time goes.

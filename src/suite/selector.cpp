@@ -1,5 +1,6 @@
 #include "suite/selector.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace qarv::suite {

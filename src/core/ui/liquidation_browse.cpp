@@ -219,7 +219,7 @@ private:
             return cut(clip(periodDay(ptud).diaSem) + " " + dayClass_, 7);
         };
         const auto instantColumns = [](ui::Browse<Ptud>& rows, const QString& header, Instant Ptud::*field,
-                                       std::function<ui::Look(const Ptud&)> look = {}) {
+                                       const std::function<ui::Look(const Ptud&)>& look = {}) {
             rows.column(
                 header, [field](const Ptud& ptud) { return Value{(ptud.*field).date}; }, "@d6.b");
             if (look) rows.look(look);

@@ -42,7 +42,8 @@ ui::Lookup Procedure::payrolls(QString& type, QString& payrollClass) {
         });
 }
 
-ui::Lookup Procedure::periods(std::function<PeriodKey()> inHand, std::function<void(const Cpr&)> take) {
+ui::Lookup Procedure::periods(const std::function<PeriodKey()>& inHand,
+                              std::function<void(const Cpr&)> take) {
     const auto find = [inHand, this] {
         const PeriodKey key = inHand();
         db::Select<Cpr> select{ctx.db};
@@ -62,7 +63,8 @@ ui::Lookup Procedure::calendar(Date& date) {
     }};
 }
 
-ui::Row Procedure::payrollRow(ui::Entry& type, ui::Entry& payrollClass, std::function<PeriodKey()> inHand) {
+ui::Row Procedure::payrollRow(ui::Entry& type, ui::Entry& payrollClass,
+                              const std::function<PeriodKey()>& inHand) {
     return ui::Row{type, payrollClass, type.lookupButton("?CallLookup"),
                    display(
                        "?NOM:DESCRIPCION", {},
@@ -74,7 +76,7 @@ ui::Row Procedure::payrollRow(ui::Entry& type, ui::Entry& payrollClass, std::fun
 }
 
 ui::Row Procedure::periodRow(ui::Entry& year, ui::Entry& month, ui::Entry& period,
-                             std::function<PeriodKey()> inHand) {
+                             const std::function<PeriodKey()>& inHand) {
     return ui::Row{
         year, month, period, year.lookupButton("?CallLookup:2"),
         display(

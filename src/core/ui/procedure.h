@@ -72,7 +72,7 @@ protected:
     // With the class blank, the first payroll of the type.
     ui::Lookup payrolls(QString& type, QString& payrollClass);
     // With the month or the period blank, the first period that has the rest.
-    ui::Lookup periods(std::function<PeriodKey()> inHand, std::function<void(const Cpr&)> take);
+    ui::Lookup periods(const std::function<PeriodKey()>& inHand, std::function<void(const Cpr&)> take);
     // The date picker, for the button beside a date.
     ui::Lookup calendar(Date& date);
 
@@ -83,9 +83,9 @@ protected:
     }
     // The payroll's type and class with the payroll lookup's button and the payroll's name; and the period's
     // year, month and number with the period lookup's button and the period's name.
-    ui::Row payrollRow(ui::Entry& type, ui::Entry& payrollClass, std::function<PeriodKey()> inHand);
+    ui::Row payrollRow(ui::Entry& type, ui::Entry& payrollClass, const std::function<PeriodKey()>& inHand);
     ui::Row periodRow(ui::Entry& year, ui::Entry& month, ui::Entry& period,
-                      std::function<PeriodKey()> inHand);
+                      const std::function<PeriodKey()>& inHand);
     // An employee's name, which is also left in GLO:NOMBRE.
     QString employeeName(const QString& code) const;
 

@@ -2,6 +2,9 @@
 
 #include <QDataStream>
 #include <QFontMetrics>
+#include <QIODevice>
+
+#include <span>
 
 namespace qarv::report {
 namespace {

@@ -86,7 +86,7 @@ private:
         onKey(Qt::Key_PageUp, [this] { goTo(page_ - 1); });
         onKey(Qt::Key_PageDown, [this] { goTo(page_ + 1); });
         const auto step = [this](const QString& name, QStyle::StandardPixmap icon, const QString& tip,
-                                 std::function<int()> page) -> Item {
+                                 const std::function<int()>& page) -> Item {
             return button(name, {}, [this, page] { goTo(page()); }).icon(icon).tip(tip).compact();
         };
         std::vector<Item> actions{button("?Print", "&Imprimir...", [this] { print(); }),

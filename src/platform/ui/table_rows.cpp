@@ -1,3 +1,4 @@
+// The statements behind a browse: its filter, and a page of rows in an order that ends in the key.
 #include "platform/ui/list.h"
 
 namespace qarv::ui {

@@ -1,5 +1,6 @@
 #include "platform/ui/window.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>

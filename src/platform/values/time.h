@@ -44,6 +44,7 @@ public:
     constexpr Date operator-(int days) const { return Date{number_ - days}; }
     constexpr int operator-(Date other) const { return number_ - other.number_; }
     constexpr Date& operator++() { return *this = *this + 1; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy takes the generated comparison with 0 for a pointer.
     constexpr auto operator<=>(const Date&) const = default;
 
 private:
@@ -74,6 +75,7 @@ public:
     constexpr Time operator+(int ticks) const { return Time{number_ + ticks}; }
     constexpr Time operator-(int ticks) const { return Time{number_ - ticks}; }
     constexpr int operator-(Time other) const { return number_ - other.number_; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy takes the generated comparison with 0 for a pointer.
     constexpr auto operator<=>(const Time&) const = default;
 
 private:

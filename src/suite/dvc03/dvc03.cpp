@@ -1,3 +1,4 @@
+// The stand-in of the schedules' library: the list of schedules to choose from.
 #include "suite/selector.h"
 #include "suite/stand_ins.h"
 

@@ -1,3 +1,4 @@
+// The stand-in of the library of employees and concepts: their selectors, and that of concept groupings.
 #include "suite/selector.h"
 #include "suite/stand_ins.h"
 

@@ -1,3 +1,4 @@
+// The stand-in of the library of jobs and work templates: their selectors.
 #include "suite/selector.h"
 #include "suite/stand_ins.h"
 

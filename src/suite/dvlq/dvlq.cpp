@@ -1,3 +1,4 @@
+// The stand-in of the payroll liquidation's library: configuration, salaries, visibility and structure.
 #include <QRegularExpression>
 
 #include "shared/dimensions.h"

@@ -1,3 +1,4 @@
+// The stand-in of the payroll's library: payrolls, periods, batches, calendars, and the novelties of a batch.
 #include "suite/dvnom/batch_views.h"
 #include "suite/selector.h"
 #include "suite/stand_ins.h"

@@ -1,3 +1,4 @@
+// The stand-in of the library that generates shifts: the programmed shift records of the next period.
 #include "core/calendar.h"
 #include "platform/values/picture.h"
 #include "suite/stand_ins.h"

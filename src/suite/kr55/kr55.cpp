@@ -1,3 +1,4 @@
+// The stand-in of the dictionary's library: it checks a typed password against the stored hash.
 #include "suite/kr55/passwords.h"
 #include "suite/stand_ins.h"
 

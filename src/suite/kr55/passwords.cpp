@@ -2,6 +2,7 @@
 
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include "platform/values/text.h"
 

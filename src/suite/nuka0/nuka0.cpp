@@ -1,3 +1,4 @@
+// The stand-in of the structure's library: the selectors of the values of each dimension.
 #include "suite/selector.h"
 #include "suite/stand_ins.h"
 

@@ -1,3 +1,4 @@
+// The stand-in of the reports' library: the classification window and the liquidation report.
 #include "suite/qarvr/classification_window.h"
 #include "suite/qarvr/liquidation_report.h"
 #include "suite/stand_ins.h"

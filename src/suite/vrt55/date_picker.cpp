@@ -1,3 +1,4 @@
+// The calendar from which a user picks a date.
 #include <QCalendarWidget>
 
 #include "core/ui/procedure.h"

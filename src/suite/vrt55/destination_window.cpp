@@ -1,3 +1,4 @@
+// The window in which a user chooses where a report goes.
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QPrinterInfo>

@@ -1,3 +1,4 @@
+// The window in which a user chooses the file and the format that a report's rows are exported to.
 #include <QFileDialog>
 
 #include "core/ui/procedure.h"

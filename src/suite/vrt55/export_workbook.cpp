@@ -1,3 +1,4 @@
+// A report's rows as a spreadsheet workbook.
 #include <xlsxwriter.h>
 
 #include <QScopeGuard>

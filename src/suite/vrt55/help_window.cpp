@@ -1,3 +1,4 @@
+// The window that shows the help of a procedure.
 #include <QTextBrowser>
 
 #include "core/ui/procedure.h"

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>

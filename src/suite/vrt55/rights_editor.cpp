@@ -1,3 +1,4 @@
+// The window in which the rights of users to a procedure and to its controls are edited.
 #include "core/ui/form.h"
 #include "suite/vrt55/users.h"
 #include "suite/vrt55/windows.h"
@@ -146,7 +147,8 @@ private:
 }  // namespace
 
 void editRights(Context& ctx, const QString& tag, const QStringList& controls) {
-    const QString edited = tag;
+    // `tag` may be VRT:PROCESO itself, which what runs in the editor may change meanwhile.
+    const decltype(ctx.vrt.proceso) edited = tag;
     RightsEditor{ctx, edited, controls}.run();
     ctx.vrt.proceso = edited;
 }

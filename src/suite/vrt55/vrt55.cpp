@@ -1,3 +1,4 @@
+// The stand-in of the framework's library: rights, help, audit and the ways out for a report.
 #include <QJsonDocument>
 #include <QJsonObject>
 
