@@ -261,14 +261,14 @@ Replacement dayReplacement(const Context& ctx, DateRange range, const QString& t
     return {.shifts = programmedIn(range) + ofType, .programming = programmedIn(range) + ofType};
 }
 
-Replacement periodReplacement(DateRange range, bool evening) {
+Replacement periodReplacement(Context& ctx, DateRange range, bool evening) {
     db::Sql shifts = programmedIn(range);
-    if (evening) {
-        const Date before = range.from - 1;
+    // By the hour alone: a row of the day before may have been moved back from an entry after midnight.
+    if (evening)
         shifts = db::Sql{"("} + shifts +
-                 db::Sql{") OR (FCH_PRG = ? AND HORA_ENTRADA_LQ >= ?)", startOf(before),
-                         Instant{before, eveningStarts}};
-    }
+                 db::Sql{") OR (FCH_PRG = ? AND " + ctx.db.dialect().timeOfDay("HORA_ENTRADA_LQ") + " >= '" +
+                             hhmmss(eveningStarts) + "')",
+                         startOf(range.from - 1)};
     return {.shifts = shifts,
             .kept = "COALESCE(MANUAL, '') <> '' AND MANUAL <> 'H'",
             .programming = programmedIn(range)};

@@ -212,13 +212,15 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
                  {"E2, 2026-03-01, 2026-03-01 21:00, 2026-03-01 21:30, ",
                   "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
-                  "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, "});
+                  "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, ",
+                  "E2, 2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, "});
     const DateRange period{day("2026-03-02"), day("2026-03-03")};
-    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(period, true)); });
-    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(period, true)), Outcome::Done);
+    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(ctx, period, true)); });
+    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(ctx, period, true)), Outcome::Done);
     EXPECT_EQ(shifts(), (Lines{"2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1, , ",
                                "2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, , , ",
                                "2026-03-01, 2026-03-01 22:00, 2026-03-02 06:00, , PE, CC",
+                               "2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, , , ",
                                "2026-03-03, 2026-03-03, 2026-03-03 22:00, , PE, CC"}));
     EXPECT_THAT(report(), Contains(Has("17 - NO ENTRO PERO SALIO")));
 }
