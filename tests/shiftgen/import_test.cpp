@@ -205,6 +205,11 @@ TEST_P(Import, QuotesSemicolonsAndPercentSignsInCodesFileNamesAndSettingsAreOnly
         for (const char* written : {"O'1", "R'1", "marcas '", "OR 1 = 1"})
             EXPECT_FALSE(statement.contains(written)) << statement.toStdString();
     EXPECT_THAT(traceLines(), Contains(Has("'R''1;%'")));
+    EXPECT_THAT(
+        traceLines(),
+        Contains(Has("   Filtro pa borrar SELECT * FROM PTUD  WHERE  FCH_PRG  >= '20260301' AND  FCH_PRG "
+                     "<= '20260315' AND  OBSERVACIONES2 = '" +
+                     QString{file}.replace("'", "''") + "'")));
 }
 
 TEST_P(Import, EachModeReadsItsLines) {
