@@ -285,6 +285,9 @@ TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
                   EXPECT_EQ(window.text("?LOC:CPRDESDE") + " " + window.text("?LOC:CPRHASTA"),
                             "01.03.2026 15.03.2026");
                   window.type("?LOC:POLITICA", "RELOJ");
+                  window.type("?GLO:INPUT", path("otro.txt"));
+                  // The policy, accepted again, brings back its own file.
+                  window.type("?LOC:POLITICA", "RELOJ");
                   EXPECT_EQ(window.text("?GLO:INPUT"), path("marcas.txt"));
                   EXPECT_EQ(window.text("?PLT:DESCRIPCION"), "Reloj de la planta");
                   window.choose("?GLO:BORRA", "Si");
