@@ -64,7 +64,8 @@ public:
         tracer_.follow(cut(ctx.dvlq.leerVsv(setting::debugEmployee), 20), !isBlank(generation.idField));
         capture_.tiempoAlm = setting::number(ctx, setting::tiempoAlm);
         horarioEsp_ = cut(clip(ctx.dvlq.leerVsv(setting::horarioEsp)), 5);
-        capture_.multEntrada = clip(ctx.dvlq.leerVsv(setting::multEntrada)) == u"S";
+        capture_.multEntradaText = clip(ctx.dvlq.leerVsv(setting::multEntrada));
+        capture_.multEntrada = capture_.multEntradaText == u"S";
         revFiantText_ = clip(ctx.dvlq.leerVsv(setting::revFiant));
         revFiant_ = revFiantText_ == u"S";
     }

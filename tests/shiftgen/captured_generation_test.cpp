@@ -139,6 +139,11 @@ TEST_P(CapturedMarks, LunchOvertimeAndMultipleEntriesMakeTheirPairs) {
         EXPECT_EQ(generateDay("2026-03-02"), Outcome::Done);
         EXPECT_EQ(shifts(), each.shifts);
     }
+
+    // Only "S" switches multiple entries on, but the trace gives the setting as it was read.
+    configure("PTUX:MULTENTRADA", "s");
+    shiftgen::srcImpPtudPtux(ctx, CapturedGeneration{{day("2026-03-02"), day("2026-03-02")}, true});
+    EXPECT_THAT(traceLines(), Contains(Has(" PTUX:CCOSTO  LOC:MULTENT s")));
 }
 
 TEST_P(CapturedMarks, RowsTakeTheirScheduleAndUsersFromTheirOwnMarks) {
