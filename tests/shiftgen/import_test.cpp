@@ -89,6 +89,32 @@ TEST_P(Import, TheMarksOfAFileBecomeShiftRecordsAndWhatIsWrongIsReported) {
     EXPECT_THAT(traceLines(), testing::Contains(Has(" Revise Informe # de inconsistencia 5")));
 }
 
+// The rows are written together at the end, but each is traced in its employee's turn, with the programming
+// record of its day right after it.
+TEST_P(Import, EachRowIsTracedInItsEmployeesTurn) {
+    srcImpPtud(ctx, {.range = {day("2026-03-01"), day("2026-03-15")},
+                     .debug = true,
+                     .policy = *db::fetch<Plt>(ctx.db, "RELOJ"),
+                     .replaces = earlierImport({day("2026-03-01"), day("2026-03-15")}, std::nullopt)});
+    Lines written;
+    for (const QString& line : traceLines())
+        if (line.startsWith(" Inicia qptudr") || line.startsWith(" INSERTAR PTU")) written += line;
+    const auto begins = [](const char* employee, const char* date) {
+        return Lines{QString{" Inicia qptudr para empleado %1  QPTUDR:FCH_PRG_DATE %2"}.arg(employee, date)};
+    };
+    const auto row = [](const char* employee, const char* date) {
+        return Lines{
+            QString{" INSERTAR PTUD PTUD:EMPLEADO %1 PTUD:FCH_PRG_DATE %2 PTUD:FCH_PRG_TIME 00:00 "
+                    "LOC:TIMER 0 PTUD:SUC_CIA "}
+                .arg(employee, date),
+            QString{" INSERTAR PTUR PTUR:EMPLEADO %1 PTUR:FCH_PRG_DATE %2 PTUR:FCH_PRG_TIME 00:00"}.arg(
+                employee, date)};
+    };
+    EXPECT_EQ(written, begins("E1", "20260303") + row("E1", "20260302") + row("E1", "20260303") +
+                           begins("E2", "20260316") + row("E2", "20260315") + row("E2", "20260316") +
+                           begins("R1", "20260302") + begins("X9", "20260302"));
+}
+
 TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) {
     run();
     // A clerk's correction, to which a real mark points.
