@@ -49,7 +49,7 @@ Outcome load(Scene& scene) {
 
 Outcome generate(Scene& scene) {
     return shiftgen::srcImpPtudPtux(
-        scene.ctx, {fortnight, false, {}, {}, shiftgen::periodReplacement(fortnight, false)});
+        scene.ctx, {fortnight, false, {}, {}, shiftgen::periodReplacement(scene.ctx, fortnight, false)});
 }
 
 const Registered registered{

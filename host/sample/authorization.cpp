@@ -30,6 +30,9 @@ void addBatchToReview(Company& company, const Cpr& period) {
     Tev batch{period, "TC"};
     batch.estado = "1";
     batch.fecha = company.today;
+    // As the generation stamps a batch: who made it, and when.
+    batch.usuario = "nomina";
+    batch.hora = Time::of(17, 30);
     const auto add = [&](Nvn nvn) {
         nvn.numero = ++batch.numero;
         batch.horas += nvn.horas;

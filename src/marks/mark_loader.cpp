@@ -39,11 +39,11 @@ public:
         const bool fixed = sameCode(ctx_.dvlq.leerVsv(planoFijo), "S");
         const bool asNumber = clip(ctx_.dvlq.leerVsv(tpEmpleado)) == u"Z";
         shiftgen::LineReader file{clip(ctx_.glo.input)};
+        if (!fixed) ctx_.glo.nombrePlano = clip(ctx_.glo.input);
         shiftgen::requireOpen(ctx_, file);
         if (fixed) {
             procesoAsciiFijo(file, asNumber);
         } else {
-            ctx_.glo.nombrePlano = clip(ctx_.glo.input);
             const auto fields = shiftgen::cargaPlx(ctx_, load_.policy.politica, {}, tracer_);
             shiftgen::requireFields(fields, load_.policy.politica);
             leePlano(file, fields);
@@ -142,7 +142,8 @@ Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load) {
         .subtitles = {"Varno - Qorva - Importacion de tiempos"},
         .source = clip(ctx.glo.input),
         .exports = true,
-        .alwaysTraced = true};
+        .alwaysTraced = true,
+        .fileRead = clip(ctx.glo.input)};
     shiftgen::Tracer tracer{ctx.log, load.debug};
     return shiftgen::runEngine(ctx, report, tracer, [&](shiftgen::Inconsistencies& found) {
         MarkLoader{ctx, load, tracer, found}.iniciaImportacion();

@@ -45,11 +45,12 @@ std::vector<Line> readLines(Context& ctx) {
 report::Design<Line> design(const Context& ctx) {
     static const report::Columns columns{
         {"Fecha", 900, "@d6."},       {"Hora", 700, "@t1"}, {"Tipo", 600},
-        {"Proyecto", 1600},           {"Registro", 1700},   {"Usuario", 1500},
-        {"Autoriza", 1500, {}, true},
+        {"Proyecto", 2000},           {"Registro", 2000},   {"Usuario", 2000},
+        {"Autoriza", 2000, {}, true},
     };
-    const auto pageHeader = [&ctx](const Line&) {
-        return core::pageHeading(ctx, report::Paper::letter(), dayHeading(ctx, "Ref - Qarv:RptPTUXDia"))
+    const auto paper = report::Paper::letter().landscape();
+    const auto pageHeader = [&ctx, paper](const Line&) {
+        return core::pageHeading(ctx, paper, dayHeading(ctx, "Ref - Qarv:RptPTUXDia"))
             .rule()
             .boldLine(columns.headings())
             .rule();
@@ -61,7 +62,8 @@ report::Design<Line> design(const Context& ctx) {
         return Band{}.line(columns.cells({line.at.date, line.at.time, line.tipo_mov, line.ccosto,
                                           line.tipo_reg, line.usuario, line.usr_autoriza}));
     };
-    return {.pageHeader = pageHeader,
+    return {.paper = paper,
+            .pageHeader = pageHeader,
             .breaks = {{.key = [](const Line& line) -> QString { return line.empleado; },
                         .header = employeeHeader}},
             .detail = detail};

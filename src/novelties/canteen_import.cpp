@@ -360,7 +360,7 @@ void writeHeader(Context& ctx, const CanteenImport& import, core::RunTrace& trac
     trace.writeUser();
     ctx.log.add("        Politica " + clip(import.policy.politica) + " " + import.policy.descripcion);
     ctx.log.add("        Del  " + yyyymmdd(import.range.from) + " Al " + yyyymmdd(import.range.to) +
-                " LOC:DEBUG " + QString::number(import.debug ? 1 : 0));
+                " LOC:DEBUG " + QString::number(import.debug));
     trace.endHeader();
 }
 
@@ -417,7 +417,7 @@ Outcome importaArchivo(Context& ctx, CanteenImport& import) {
         core::RunTrace trace{ctx};
         writeHeader(ctx, import, trace);
         ctx.glo.treg = 0;
-        const Tracer tracer{ctx.log, import.debug};
+        const Tracer tracer{ctx.log, import.debug != 0};
         const shiftgen::FieldEngine fields = shiftgen::cargaPlx(
             ctx, import.policy.politica, {.targets = shiftgen::Targets::Novelties}, tracer);
         const CanteenTrace canteenTrace{tracer};

@@ -24,7 +24,8 @@ struct CanteenImport {
     DateRange range;
     Plt policy;
     QString path;
-    bool debug = false;
+    // The level the clerk gave; any but 0 traces.
+    uint8_t debug = 0;
     // Whether the batch of every loaded period is replaced, rather than added to.
     bool borra = true;
     std::vector<CanteenPeriod> periods;

@@ -64,7 +64,8 @@ public:
         tracer_.follow(cut(ctx.dvlq.leerVsv(setting::debugEmployee), 20), !isBlank(generation.idField));
         capture_.tiempoAlm = setting::number(ctx, setting::tiempoAlm);
         horarioEsp_ = cut(clip(ctx.dvlq.leerVsv(setting::horarioEsp)), 5);
-        capture_.multEntrada = clip(ctx.dvlq.leerVsv(setting::multEntrada)) == u"S";
+        capture_.multEntradaText = clip(ctx.dvlq.leerVsv(setting::multEntrada));
+        capture_.multEntrada = capture_.multEntradaText == u"S";
         revFiantText_ = clip(ctx.dvlq.leerVsv(setting::revFiant));
         revFiant_ = revFiantText_ == u"S";
     }
@@ -261,14 +262,14 @@ Replacement dayReplacement(const Context& ctx, DateRange range, const QString& t
     return {.shifts = programmedIn(range) + ofType, .programming = programmedIn(range) + ofType};
 }
 
-Replacement periodReplacement(DateRange range, bool evening) {
+Replacement periodReplacement(Context& ctx, DateRange range, bool evening) {
     db::Sql shifts = programmedIn(range);
-    if (evening) {
-        const Date before = range.from - 1;
+    // By the hour alone: a row of the day before may have been moved back from an entry after midnight.
+    if (evening)
         shifts = db::Sql{"("} + shifts +
-                 db::Sql{") OR (FCH_PRG = ? AND HORA_ENTRADA_LQ >= ?)", startOf(before),
-                         Instant{before, eveningStarts}};
-    }
+                 db::Sql{") OR (FCH_PRG = ? AND " + ctx.db.dialect().timeOfDay("HORA_ENTRADA_LQ") + " >= '" +
+                             hhmmss(eveningStarts) + "')",
+                         startOf(range.from - 1)};
     return {.shifts = shifts,
             .kept = "COALESCE(MANUAL, '') <> '' AND MANUAL <> 'H'",
             .programming = programmedIn(range)};

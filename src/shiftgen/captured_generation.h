@@ -38,8 +38,8 @@ bool hasMarks(Context& ctx, DateRange range, const QString& tipoGen);
 
 // Of the day's window: the rows made of the marks of that type. Manual rows stay, overtime among them.
 Replacement dayReplacement(const Context& ctx, DateRange range, const QString& tipoGen);
-// Of the period's window: every row of the range and, under the evening rule, those of the day before that
-// were entered from 21:00 on. Manual rows stay, but not those of overtime, which are made again.
-Replacement periodReplacement(DateRange range, bool evening);
+// Of the period's window: every row of the range and, under the evening rule, those of the day before whose
+// entry is at 21:00 or later in its day. Manual rows stay, but not those of overtime, which are made again.
+Replacement periodReplacement(Context& ctx, DateRange range, bool evening);
 
 }  // namespace qarv::shiftgen

@@ -19,7 +19,7 @@ void MarkRules::procesaMarca(const Ptux& mark, const Emp& emp) {
     ++entr_;
     const Instant at = markInstant(mark.fch_prg);
     const QString tipo = clip(mark.tipo_mov).toUpper();
-    trace_.rule(empleado_, entr_, mark, at, rules_.multEntrada);
+    trace_.rule(empleado_, entr_, mark, at, rules_.multEntradaText);
 
     if (tipo == u"E" || tipo == u"H") {
         horAlm_ = clip(mark.horario);

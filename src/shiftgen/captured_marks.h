@@ -11,8 +11,9 @@ struct CaptureRules {
     // PTUX:TIEMPOALM: the minutes after a lunch mark at which its return entry is placed; 0 places it at
     // the lunch mark itself.
     int tiempoAlm = 0;
-    // PTUX:MULTENTRADA "S".
+    // PTUX:MULTENTRADA "S"; and the setting as it was read, for the trace.
     bool multEntrada = false;
+    QString multEntradaText;
 };
 
 class MarkRules {

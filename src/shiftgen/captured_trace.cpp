@@ -73,10 +73,10 @@ void CaptureTrace::employee(const QString& inHand, const Ptux& mark) const {
 }
 
 void CaptureTrace::rule(const QString& empleado, int entr, const Ptux& mark, Instant at,
-                        bool multEntrada) const {
+                        const QString& multEntrada) const {
     tracer.debug(" -----EMPLEADO ", empleado, " LOC:ENTR ", number(entr), " PTUX:TIPO_MOV ",
                  clip(mark.tipo_mov), " PTUX:FCH_PRG_DATE ", at.date, " PTUX:FCH_PRG_TIME ", at.time,
-                 " PTUX:CCOSTO ", clip(mark.ccosto), " LOC:MULTENT ", multEntrada ? "S" : "N");
+                 " PTUX:CCOSTO ", clip(mark.ccosto), " LOC:MULTENT ", multEntrada);
 }
 
 void CaptureTrace::lunch(int tiempoAlm, const QString& horAlm, const QString& horario) const {

@@ -16,7 +16,8 @@ struct CaptureTrace {
     void selected(const QString& statement) const { tracer.debug("FILTRADO PTUX ", statement); }
     void read(const Ptux& mark, const QString& revFiant, Date from) const;
     void employee(const QString& inHand, const Ptux& mark) const;
-    void rule(const QString& empleado, int entr, const Ptux& mark, Instant at, bool multEntrada) const;
+    void rule(const QString& empleado, int entr, const Ptux& mark, Instant at,
+              const QString& multEntrada) const;
     void lunch(int tiempoAlm, const QString& horAlm, const QString& horario) const;
     void lunchReturn(int32_t horaFin, Time lunch, int tiempoAlm) const;
     void pastMidnight(int32_t horaFin) const;

@@ -155,8 +155,12 @@ Outcome srcImpPtudAlone(Context& ctx, Import import) {
 }
 
 Replacement earlierImport(DateRange range, const std::optional<QString>& file) {
-    if (!file) return {.shifts = programmedIn(range), .programming = programmedIn(range)};
-    return {.shifts = programmedIn(range) + db::Sql{" AND OBSERVACIONES2 = ?", cut(*file, 255)}};
+    const QString traced = "SELECT * FROM PTUD  WHERE  FCH_PRG  >= " + db::fnSqlFmt(yyyymmdd(range.from)) +
+                           " AND  FCH_PRG <= " + db::fnSqlFmt(yyyymmdd(range.to));
+    if (!file) return {.shifts = programmedIn(range), .programming = programmedIn(range), .traced = traced};
+    const QString stamp = cut(*file, 255);
+    return {.shifts = programmedIn(range) + db::Sql{" AND OBSERVACIONES2 = ?", stamp},
+            .traced = traced + " AND  OBSERVACIONES2 = " + db::fnSqlFmt(stamp)};
 }
 
 }  // namespace qarv::shiftgen

@@ -112,7 +112,7 @@ Outcome runEngine(Context& ctx, const EngineReport& report, const Tracer& tracer
             }
             if (const int count = refused ? 1 : found.count())
                 tracer.always(" Archivo con Inconsistencias ",
-                              ctx.glo.nombrePlano.leftJustified(255, u' ', true),
+                              report.fileRead.value_or(ctx.glo.nombrePlano).leftJustified(255, u' ', true),
                               " Revise Informe # de inconsistencia ", count);
             // The job has committed, so the printing gives the cancel button no turn.
             if (!refused) std::ranges::for_each(found.lines(), print);

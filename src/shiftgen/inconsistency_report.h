@@ -32,6 +32,8 @@ struct EngineReport {
     bool exports = false;
     // Whether each finding goes to the trace log even with the debug switch off.
     bool alwaysTraced = false;
+    // The file that the closing trace line names; without it, the one last read through a policy.
+    std::optional<QString> fileRead;
 };
 
 // The findings of a run. They are printed when it is over, so nothing is reported of a run that was undone.

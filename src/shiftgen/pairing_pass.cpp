@@ -7,9 +7,9 @@
 namespace qarv::shiftgen {
 namespace {
 
+// Its progress is shown with the debug switch off too; only its lines need it on.
 void traceDates(Context& ctx, const MarkQueue& marks, const PairingRules& rules, const QString& clasificado,
                 const Tracer& tracer) {
-    if (!tracer.on()) return;
     const auto [from, to] = rules.range;
     tracer.debug("");
     tracer.debug("Incio de verificacion de Registros Grabados VS Fechas de tiempos del Calendario  Desde ",

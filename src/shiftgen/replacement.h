@@ -29,6 +29,8 @@ struct Replacement {
     // The rows of PTUR that go too, once no shift record hangs on them. When empty, those of the deleted
     // rows.
     db::Sql programming;
+    // The selection of the replaced rows as the trace log gives it.
+    QString traced;
     // Whether the kept rows are then treated as written by the run: stamped with its file, checked against
     // its timer and linked to the programming record of their day.
     bool writesBack = true;

@@ -10,15 +10,13 @@ namespace {
 // What the tables hold, or are about to hold, for one employee and date.
 struct ProgrammedDay {
     int32_t cnsptur = 0;
-    // Whether the run writes a row on it.
-    bool written = false;
+    // Whether the run writes a row on it; and whether the trace has already given its new programming record.
+    bool written = false, traced = false;
     std::vector<const StoredShift*> stored, kept;
 };
 
 struct NewShift {
-    Shift shift;
-    const EmployeePairs* of;
-    const Emp* emp;
+    Ptud ptud;
     const ProgrammedDay* day;
 };
 
@@ -60,7 +58,11 @@ public:
     Written write(std::vector<EmployeePairs>& paired) {
         verifcaElVector(paired);
         const bool anyRow = surveyPairs(paired);
-        if (anyRow) clearTheWay();
+        if (anyRow) {
+            clearTheWay();
+            readCalendars();
+            readProgramming();
+        }
         CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(paired)};
         for (const EmployeePairs& employee : paired) {
             pass.step();
@@ -73,6 +75,7 @@ public:
         if (writesBack)
             for (const StoredShift& kept : kept_) days_[kept.empleado][kept.day].written = true;
         insertarPtur();
+        readProgramming();
         linkStoredShifts();
         if (writesBack) writeBack();
         insertarPtud();
@@ -192,7 +195,19 @@ private:
             found_.badPair(written_.record, employee.empleado, emp,
                            pair.error == PairError::SameTime ? QString{} : shift.observaciones, markDay);
         day.written = true;
-        shifts_.push_back({std::move(shift), &employee, &emp, &day});
+        // The rows are written all together later, but traced here, in the order in which they are made.
+        const Ptud ptud = horarioDelDia(shift, employee, emp);
+        trace_.inserted(ptud, options_.timerHours);
+        if (!day.cnsptur && !day.traced) {
+            trace_.inserted(programacion(emp.empleado, shift.day));
+            day.traced = true;
+        }
+        shifts_.push_back({ptud, &day});
+    }
+
+    Ptur programacion(const QString& empleado, Date date) const {
+        return {
+            .fch_prg = startOf(date), .empleado = empleado, .usr_crea = ctx_.glo.usuario, .fch_crea = now_};
     }
 
     // Of several programming records of one day, the first counts.
@@ -201,29 +216,31 @@ private:
             .only("CNSPTUR, EMPLEADO, FCH_PRG")
             .where(programmedIn(span_))
             .each([&](const Ptur& ptur) {
-                auto* days = findIn(days_, ptur.empleado);
-                ProgrammedDay* day = days ? findIn(*days, ptur.fch_prg.date) : nullptr;
-                if (day && (!day->cnsptur || ptur.cnsptur < day->cnsptur)) day->cnsptur = ptur.cnsptur;
+                ProgrammedDay& day = days_[ptur.empleado][ptur.fch_prg.date];
+                if (!day.cnsptur || ptur.cnsptur < day.cnsptur) day.cnsptur = ptur.cnsptur;
             });
     }
 
+    void readCalendars() {
+        db::Select<Dnt>{ctx_.db}
+            .where("F_NOHABIL >= ? AND F_NOHABIL <= ?", span_.from, span_.to)
+            .orderBy("CNSDNT")
+            .each([&](const Dnt& dnt) { calendars_[dnt.clase].try_emplace(dnt.f_nohabil, dnt); });
+    }
+
+    // Those of the days that only kept rows bring into the run are traced as they are written.
     void insertarPtur() {
-        readProgramming();
         core::Pace pace{ctx_, std::ssize(days_)};
         for (const auto& [empleado, days] : days_) {
             pace.step();
             trace_.tracer.turnTo(empleado);
             for (const auto& [date, day] : days) {
                 if (!day.written || day.cnsptur) continue;
-                const Ptur ptur{.fch_prg = startOf(date),
-                                .empleado = empleado,
-                                .usr_crea = ctx_.glo.usuario,
-                                .fch_crea = now_};
+                const Ptur ptur = programacion(empleado, date);
                 tx_.add(ptur);
-                trace_.inserted(ptur);
+                if (!day.traced) trace_.inserted(ptur);
             }
         }
-        readProgramming();
     }
 
     // All the rows of a day that the run writes on hang on one programming record.
@@ -249,31 +266,25 @@ private:
     }
 
     void insertarPtud() {
-        db::Select<Dnt>{ctx_.db}
-            .where("F_NOHABIL >= ? AND F_NOHABIL <= ?", span_.from, span_.to)
-            .orderBy("CNSDNT")
-            .each([&](const Dnt& dnt) { calendars_[dnt.clase].try_emplace(dnt.f_nohabil, dnt); });
         CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(shifts_)};
-        for (const NewShift& shift : shifts_) {
+        for (NewShift& shift : shifts_) {
             pass.step();
-            trace_.tracer.turnTo(shift.of->empleado);
-            const Ptud ptud = horarioDelDia(shift);
+            trace_.tracer.turnTo(shift.ptud.empleado);
+            shift.ptud.cnsptur = shift.day->cnsptur;
             try {
-                tx_.add(ptud);
+                tx_.add(shift.ptud);
             } catch (const db::Error& error) {
-                trace_.refused(ptud, error);
+                trace_.refused(shift.ptud, error);
                 throw;
             }
-            trace_.inserted(ptud, options_.timerHours);
         }
         written_.rows = std::ssize(shifts_);
     }
 
-    Ptud horarioDelDia(const NewShift& made) {
-        const Shift& shift = made.shift;
+    // All but the link to the programming record, which may not be written yet.
+    Ptud horarioDelDia(const Shift& shift, const EmployeePairs& employee, const Emp& emp) {
         Ptud ptud;
-        ptud.cnsptur = made.day->cnsptur;
-        ptud.empleado = made.emp->empleado;
+        ptud.empleado = emp.empleado;
         ptud.fch_prg = startOf(shift.day);
         ptud.usr_crea = ctx_.glo.usuario;
         ptud.fch_crea = now_;
@@ -287,13 +298,13 @@ private:
         ptud.observaciones = timedOut ? tooLong : shift.observaciones;
         ptud.estado = shift.valid && !timedOut;
 
-        if (const Dnt* dnt = findIn(calendars_[made.emp->clase_nom], shift.day)) {
+        if (const Dnt* dnt = findIn(calendars_[emp.clase_nom], shift.day)) {
             ptud.clase_dia = dnt->clase_dia;
             if (options_.marksDaysOff && (sameCode(dnt->ind_fest, "D") || sameCode(dnt->ind_fest, "S")))
                 ptud.tipo_pgr = 2;
         }
-        options_.fill(ptud, shift, made.of->record, *made.emp);
-        completaEstructura(ptud, *made.emp);
+        options_.fill(ptud, shift, employee.record, emp);
+        completaEstructura(ptud, emp);
         return ptud;
     }
 

@@ -38,7 +38,7 @@ void WriterTrace::verified(const EmployeePairs&, int slot, const Pair& pair) {
 
 void WriterTrace::deleted(const Replacement& replacement, const std::vector<StoredShift>& kept) {
     if (!tracer.on()) return;
-    tracer.debug("   Filtro pa borrar SELECT * FROM PTUD  WHERE  ", replacement.shifts.toString());
+    tracer.debug("   Filtro pa borrar ", replacement.traced);
     for (const StoredShift& row : kept)
         tracer.debug(" NOBORRADOS EN  QPTUDM Empleado ", row.empleado, times(row));
 }

@@ -45,6 +45,7 @@ TEST_P(MarkLoad, ReadsTheFixedLayoutAndReportsWhatItCannotTake) {
                             fixed("20260303", "1200", "05", "E2") + fixed("20260303", "1300", "00", "NADIE") +
                             fixed("20260303", "1300", "01", "NADIE") + fixed("20261303", "1300", "01", "E1") +
                             fixed("20260303", "13h0", "01", "E1") + fixed("20260303", "1400", "01", "R1");
+    ctx.glo.nombrePlano = path("otro.txt");
     EXPECT_EQ(load(file), Outcome::Done);
     EXPECT_EQ(loaded(), (Lines{"E1, 2026-03-02 08:00, E, , T1, ana, 01PL20260301",
                                "E1, 2026-03-02 09:15, S, , T1, ana, 01PL20260301",
@@ -56,6 +57,10 @@ TEST_P(MarkLoad, ReadsTheFixedLayoutAndReportsWhatItCannotTake) {
     EXPECT_EQ(
         std::ranges::count_if(lines, [](const QString& line) { return line.contains("No Conformado"); }), 2);
     EXPECT_THAT(traceLines(), Contains(Has("XXXX Para el Empleado NADIE")));
+    // The closing line names the file read, not the one that an earlier import read through its policy.
+    EXPECT_THAT(traceLines(),
+                Contains(" Archivo con Inconsistencias " + path("marcas.txt").leftJustified(255) +
+                         " Revise Informe # de inconsistencia 4"));
 
     // With the identification as a number, 000123 is the employee 123; and a clean file says how many it
     // wrote.

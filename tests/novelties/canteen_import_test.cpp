@@ -106,10 +106,13 @@ TEST_P(CanteenImport, ConsumptionsBecomeNoveltiesWithTheirPaymentsAndBatchRows) 
     EXPECT_EQ(sum("SELECT COUNT(*) FROM NVN"), 6);
     EXPECT_EQ(batches().size(), 3);
 
-    // Added to it, the control rows gain the new totals.
+    // Added to it, the control rows gain the new totals; and the header gives the debug level as it was
+    // typed.
+    run_.debug = 5;
     import(file("000123AL0106032026    \n"), {day("2026-03-01"), day("2026-03-31")}, false);
     EXPECT_EQ(sum("SELECT COUNT(*) FROM NVN"), 8);
     EXPECT_EQ(batches().front(), "01, 03, 01, KS, 5, 0, 15, 1");
+    EXPECT_EQ(traceLines().at(3), "        Del  20260301 Al 20260331 LOC:DEBUG 5");
 }
 
 TEST_P(CanteenImport, OneFailedLineRefusesTheFileAndKeepsTheEarlierBatch) {

@@ -139,6 +139,11 @@ TEST_P(CapturedMarks, LunchOvertimeAndMultipleEntriesMakeTheirPairs) {
         EXPECT_EQ(generateDay("2026-03-02"), Outcome::Done);
         EXPECT_EQ(shifts(), each.shifts);
     }
+
+    // Only "S" switches multiple entries on, but the trace gives the setting as it was read.
+    configure("PTUX:MULTENTRADA", "s");
+    shiftgen::srcImpPtudPtux(ctx, CapturedGeneration{{day("2026-03-02"), day("2026-03-02")}, true});
+    EXPECT_THAT(traceLines(), Contains(Has(" PTUX:CCOSTO  LOC:MULTENT s")));
 }
 
 TEST_P(CapturedMarks, RowsTakeTheirScheduleAndUsersFromTheirOwnMarks) {
@@ -212,13 +217,15 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
                  {"E2, 2026-03-01, 2026-03-01 21:00, 2026-03-01 21:30, ",
                   "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
-                  "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, "});
+                  "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, ",
+                  "E2, 2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, "});
     const DateRange period{day("2026-03-02"), day("2026-03-03")};
-    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(period, true)); });
-    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(period, true)), Outcome::Done);
+    expectAllOrNothing([&] { return generate(period, {}, shiftgen::periodReplacement(ctx, period, true)); });
+    EXPECT_EQ(generate(period, {}, shiftgen::periodReplacement(ctx, period, true)), Outcome::Done);
     EXPECT_EQ(shifts(), (Lines{"2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1, , ",
                                "2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, , , ",
                                "2026-03-01, 2026-03-01 22:00, 2026-03-02 06:00, , PE, CC",
+                               "2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, , , ",
                                "2026-03-03, 2026-03-03, 2026-03-03 22:00, , PE, CC"}));
     EXPECT_THAT(report(), Contains(Has("17 - NO ENTRO PERO SALIO")));
 }

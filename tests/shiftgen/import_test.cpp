@@ -89,6 +89,32 @@ TEST_P(Import, TheMarksOfAFileBecomeShiftRecordsAndWhatIsWrongIsReported) {
     EXPECT_THAT(traceLines(), testing::Contains(Has(" Revise Informe # de inconsistencia 5")));
 }
 
+// The rows are written together at the end, but each is traced in its employee's turn, with the programming
+// record of its day right after it.
+TEST_P(Import, EachRowIsTracedInItsEmployeesTurn) {
+    srcImpPtud(ctx, {.range = {day("2026-03-01"), day("2026-03-15")},
+                     .debug = true,
+                     .policy = *db::fetch<Plt>(ctx.db, "RELOJ"),
+                     .replaces = earlierImport({day("2026-03-01"), day("2026-03-15")}, std::nullopt)});
+    Lines written;
+    for (const QString& line : traceLines())
+        if (line.startsWith(" Inicia qptudr") || line.startsWith(" INSERTAR PTU")) written += line;
+    const auto begins = [](const char* employee, const char* date) {
+        return Lines{QString{" Inicia qptudr para empleado %1  QPTUDR:FCH_PRG_DATE %2"}.arg(employee, date)};
+    };
+    const auto row = [](const char* employee, const char* date) {
+        return Lines{
+            QString{" INSERTAR PTUD PTUD:EMPLEADO %1 PTUD:FCH_PRG_DATE %2 PTUD:FCH_PRG_TIME 00:00 "
+                    "LOC:TIMER 0 PTUD:SUC_CIA "}
+                .arg(employee, date),
+            QString{" INSERTAR PTUR PTUR:EMPLEADO %1 PTUR:FCH_PRG_DATE %2 PTUR:FCH_PRG_TIME 00:00"}.arg(
+                employee, date)};
+    };
+    EXPECT_EQ(written, begins("E1", "20260303") + row("E1", "20260302") + row("E1", "20260303") +
+                           begins("E2", "20260316") + row("E2", "20260315") + row("E2", "20260316") +
+                           begins("R1", "20260302") + begins("X9", "20260302"));
+}
+
 TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) {
     run();
     // A clerk's correction, to which a real mark points.
@@ -205,6 +231,11 @@ TEST_P(Import, QuotesSemicolonsAndPercentSignsInCodesFileNamesAndSettingsAreOnly
         for (const char* written : {"O'1", "R'1", "marcas '", "OR 1 = 1"})
             EXPECT_FALSE(statement.contains(written)) << statement.toStdString();
     EXPECT_THAT(traceLines(), Contains(Has("'R''1;%'")));
+    EXPECT_THAT(
+        traceLines(),
+        Contains(Has("   Filtro pa borrar SELECT * FROM PTUD  WHERE  FCH_PRG  >= '20260301' AND  FCH_PRG "
+                     "<= '20260315' AND  OBSERVACIONES2 = '" +
+                     QString{file}.replace("'", "''") + "'")));
 }
 
 TEST_P(Import, EachModeReadsItsLines) {
@@ -279,6 +310,9 @@ TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
                   window.type("?GLO:PRD", "01");
                   EXPECT_EQ(window.text("?LOC:CPRDESDE") + " " + window.text("?LOC:CPRHASTA"),
                             "01.03.2026 15.03.2026");
+                  window.type("?LOC:POLITICA", "RELOJ");
+                  window.type("?GLO:INPUT", path("otro.txt"));
+                  // The policy, accepted again, brings back its own file.
                   window.type("?LOC:POLITICA", "RELOJ");
                   EXPECT_EQ(window.text("?GLO:INPUT"), path("marcas.txt"));
                   EXPECT_EQ(window.text("?PLT:DESCRIPCION"), "Reloj de la planta");

@@ -73,7 +73,7 @@ private:
                 .wide()
                 .tip("Archivo a Importar")
                 .beside("?LookupFile", "...", [this] { chooseFile(); }),
-            choice("?GLO:BORRA", "Borrar :", glo.borra, {{"Si", "S"}, {"No", "N"}}),
+            choice("?GLO:BORRA", "Borrar :", glo.borra, {{"Si", "S"}, {"No", "N"}}).tip("Borra"),
             progress("?GLO:TREG", glo.treg),
         };
         const Column variables{
@@ -140,7 +140,7 @@ private:
         }
         import_.policy = *policy;
         import_.path = glo.arhImp;
-        import_.debug = debug_ != 0;
+        import_.debug = debug_;
         import_.borra = sameCode(glo.borra.left(1), "S");
         if (importaArchivo(ctx, import_) == Outcome::Declined) focus("?GLO:ARHIMP");
         refresh();

@@ -165,6 +165,10 @@ QString Dialect::selectInstant(const QString& expression) const {
     return "CONVERT(VARCHAR(23), " + expression + ", 121)";
 }
 
+QString Dialect::timeOfDay(const QString& expression) const {
+    return engine_ == Engine::SQLite ? "time(" + expression + ")" : "CAST(" + expression + " AS TIME)";
+}
+
 QString Dialect::tryTurn() const {
     if (engine_ == Engine::PostgreSQL)
         return "SELECT CASE WHEN pg_try_advisory_xact_lock(hashtext('qarv ' || current_schema())) THEN 1 ELSE 0 END";

@@ -38,6 +38,8 @@ public:
     Sql contains(const QString& column, const QString& text) const;
     // A date-time as it is selected: as text, so that no driver takes it for a local time.
     QString selectInstant(const QString& expression) const;
+    // The time of day of a date-time, to compare with a literal such as '21:00:00'.
+    QString timeOfDay(const QString& expression) const;
     // Follows a table that is read without waiting for its writers.
     QString noLockHint() const { return engine_ == Engine::SqlServer ? " WITH (NOLOCK)" : ""; }
     // Follow the table and the statement of a select that keeps its rows from other writers.

@@ -268,6 +268,11 @@ Choice& Choice::onAccept(Handler handler) {
     return *this;
 }
 
+Choice& Choice::tip(const QString& text) {
+    widget()->setToolTip(text);
+    return *this;
+}
+
 void Choice::refresh() {
     static_cast<QComboBox*>(widget())->setCurrentIndex(indexOf(options_, value()));
 }

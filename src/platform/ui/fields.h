@@ -189,6 +189,7 @@ public:
            std::vector<Option> options);
 
     Choice& onAccept(Handler handler);
+    Choice& tip(const QString& text);
     void refresh() override;
 
 private:

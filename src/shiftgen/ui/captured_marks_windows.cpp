@@ -132,7 +132,7 @@ private:
         range = cpr->timeDates();
         refresh();
         if (!requireFields() || !requireMarks({})) return;
-        const Outcome outcome = generate({}, periodReplacement(range, evening_));
+        const Outcome outcome = generate({}, periodReplacement(ctx, range, evening_));
         close(outcome == Outcome::Done ? Response::Completed : Response::Cancelled);
     }
 

@@ -34,16 +34,15 @@ private:
         clasificado_ = ctx.dvlq.leerVsv(setting::impClasificada);
         timerHrs_ = setting::number(ctx, setting::timerHrs);
         unaLinea_ = setting::byte(ctx, setting::unaLinea);
+        // Read only so that it is on record for whoever configures the import; the engine reads it again.
+        ctx.dvlq.leerVsv(setting::borraManuales);
         verificaBorrar_ = ctx.dvlq.leerVsv(setting::verificaBorrar);
         loadSelection();
         ctx.glo.impNativa = setting::byte(ctx, setting::impNativa);
         ctx.glo.driverT07 = ctx.dvlq.leerVsv(setting::sqlDriver);
         ctx.glo.ownerT07 = ctx.dvlq.leerVsv(setting::ownerT07);
         datePicture_ = ctx.dvlq.leerVsv(setting::formatFecha);
-        // Read only so that they are on record for whoever configures the import; the engine reads them
-        // again.
-        ctx.dvlq.leerVsv(setting::borraManuales);
-        ctx.dvlq.leerVsv(setting::debugEmployee);
+        ctx.dvlq.leerVsv(setting::debugEmployee);  // likewise
         return true;
     }
 

@@ -82,11 +82,10 @@ Item RunWindow::policyField() {
         lookup([this] { return db::fetch<Plt>(ctx.db, politica); },
                [this](Request opened) { return slcPlt(ctx, opened, "PTUD", politica); },
                [this](const Plt& plt) { politica = plt.politica; });
-    // Passing over the field again must not undo the user's choice of another file.
+    // Each policy accepted, the same one again too, brings its own file.
     const auto archivoPolitica = [this] {
-        const Plt before = std::exchange(policy, db::fetch<Plt>(ctx.db, politica).value_or(Plt{}));
-        if (!isBlank(politica) && (before.politica != policy.politica || isBlank(ctx.glo.input)))
-            ctx.glo.input = clip(policy.pthdoc);
+        policy = db::fetch<Plt>(ctx.db, politica).value_or(Plt{});
+        if (!isBlank(politica)) ctx.glo.input = clip(policy.pthdoc);
     };
     return Row{entry("?LOC:POLITICA", "Politica de Importacion :", politica)
                    .width(5)
