@@ -23,8 +23,8 @@ struct Job {
     // Adds what the job needs beyond the sample company. It runs in another process and is not measured.
     std::function<void(Scene&)> prepare;
     std::function<Outcome(Scene&)> run;
-    // The rows that the job has to read, for its floor; those that it inserts are found by comparing the
-    // database before and after. A job without reads has no floor.
+    // The rows that the job has to read, for its floor; those that it inserts or changes are found by
+    // comparing the database before and after. A job without reads has no floor.
     QStringList reads;
 };
 
@@ -34,8 +34,9 @@ struct Registered {
     Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
 };
 
-// The seconds that SQLite's C interface needs to make these reads on `before` and to insert into it the
-// rows that `after` has gained, with prepared statements in one transaction.
+// The seconds that SQLite's C interface needs to make these reads on `before`, to change in it the columns
+// that differ in `after`, row by row, and to insert into it the rows that `after` has gained, with prepared
+// statements in one transaction.
 double floorSeconds(const QString& before, const QString& after, const QStringList& reads);
 
 }  // namespace qarv::bench

@@ -79,14 +79,25 @@ int runOne(const Job& job, const QString& database, int employees) {
     return outcome == Outcome::Done ? 0 : 1;
 }
 
+void prepare(const Job& job, const QString& database, int employees) {
+    if (job.prepare && inScene(database, employees, [&](Scene& scene) {
+                           return job.prepare(scene), Outcome::Done;
+                       }) != Outcome::Done)
+        throw std::runtime_error{"could not prepare " + job.name.toStdString()};
+}
+
+int prepareOne(const Job& job, const QString& database, int employees) {
+    QFile::remove(database);
+    createSample(database, employees);
+    prepare(job, database, employees);
+    return 0;
+}
+
 Measure measure(const Job& job, const QString& sample, int employees, int repeats) {
     const QTemporaryDir folder;
     const QString prepared = folder.filePath("prepared.db");
     QFile::copy(sample, prepared);
-    if (job.prepare && inScene(prepared, employees, [&](Scene& scene) {
-                           return job.prepare(scene), Outcome::Done;
-                       }) != Outcome::Done)
-        throw std::runtime_error{"could not prepare " + job.name.toStdString()};
+    prepare(job, prepared, employees);
 
     Measure best;
     for (int i = 0; i < repeats; ++i) {
@@ -143,7 +154,8 @@ int run(const QStringList& arguments) {
     options.addHelpOption();
     options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
                         {"repeat", "Takes the best of this many runs.", "N", "1"},
-                        {"one", "Runs the job once on a prepared database.", "FILE"}});
+                        {"one", "Runs the job once on a prepared database.", "FILE"},
+                        {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"}});
     options.addPositionalArgument("job", "A pattern for the names of the jobs to measure.");
     options.process(arguments);
     const QString name = options.positionalArguments().value(0);
@@ -151,6 +163,8 @@ int run(const QStringList& arguments) {
     for (const Job& job : jobs())
         if (options.isSet("one") && job.name == name)
             return runOne(job, options.value("one"), options.value("employees").toInt());
+        else if (options.isSet("prepare") && job.name == name)
+            return prepareOne(job, options.value("prepare"), options.value("employees").toInt());
     printTable(QRegularExpression{name}, options.value("employees").split(u','),
                std::max(1, options.value("repeat").toInt()));
     return 0;
