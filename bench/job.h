@@ -30,6 +30,15 @@ struct Job {
 
 std::vector<Job>& jobs();
 
+// Runs an action on the database as the bench's user, with its files in `folder`, or beside a SQLite file.
+Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
+                const QString& folder = {});
+// Makes the tables and a sample company of so many employees.
+void createSample(const QString& database, int employees);
+// Makes a sample company in `database`, a SQLite file or "odbc:" and a connection string, and runs the main
+// road on it, printing the seconds and the statements of each step.
+int runRoad(const QString& database, int employees);
+
 struct Registered {
     Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
 };

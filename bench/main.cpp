@@ -27,19 +27,16 @@ struct FixedClock : Clock {
     Instant now() const override { return {bench::today, Time::of(10, 0)}; }
 };
 
-struct Measure {
-    double seconds = 1e9;
-    double floor = 1e9;
-    int megabytes = 0;
-};
+}  // namespace
 
-Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action) {
+Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
+                const QString& folder) {
     ConsoleDesktop desktop;
     desktop.answerYesToAll(true);
     const FixedClock clock;
     module::Process process;
     module::Session session{process, database, desktop, clock};
-    Scene scene{session.context(), employees, QFileInfo{database}.absolutePath()};
+    Scene scene{session.context(), employees, folder.isEmpty() ? QFileInfo{database}.absolutePath() : folder};
     process.log.setPath(scene.folder + "/traza.txt");
     process.vrt.tmpFile = scene.folder + "/informe";
     return attempt(desktop, [&] {
@@ -56,6 +53,14 @@ void createSample(const QString& database, int employees) {
     sample::fill(tx, employees, today);
     tx.commit();
 }
+
+namespace {
+
+struct Measure {
+    double seconds = 1e9;
+    double floor = 1e9;
+    int megabytes = 0;
+};
 
 int peakMegabytes() {
     QFile status{"/proc/self/status"};
@@ -155,11 +160,13 @@ int run(const QStringList& arguments) {
     options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
                         {"repeat", "Takes the best of this many runs.", "N", "1"},
                         {"one", "Runs the job once on a prepared database.", "FILE"},
-                        {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"}});
+                        {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"},
+                        {"road", "Runs the main road on a new sample company in DB.", "DB"}});
     options.addPositionalArgument("job", "A pattern for the names of the jobs to measure.");
     options.process(arguments);
     const QString name = options.positionalArguments().value(0);
     std::ranges::stable_sort(jobs(), {}, &Job::name);
+    if (options.isSet("road")) return runRoad(options.value("road"), options.value("employees").toInt());
     for (const Job& job : jobs())
         if (options.isSet("one") && job.name == name)
             return runOne(job, options.value("one"), options.value("employees").toInt());
