@@ -1,7 +1,7 @@
 // The main road on one sample company: the clock's marks of the second half of March are imported, another
 // module of the suite approves them, the fortnight is liquidated, its novelties are generated and the period
-// is closed. Each step counts the statements that it sends, which must grow with blocks of rows, not with
-// rows.
+// is closed, refreshing the employees. Each step counts the statements that it sends, which must grow with
+// blocks of rows, not with rows.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -79,6 +79,9 @@ int runRoad(const QString& database, int employees) {
         database, employees,
         [&](Scene& scene) {
             marksImport().prepare(scene);
+            // The close also refreshes each employee from its last liquidation line.
+            scene.ctx.dvlq.leerVsv(core::chgEstructura);
+            scene.ctx.db.execute("UPDATE VSV SET VALOR = 'CCOSTO' WHERE IDVARIABLE = 'Qarv:CHGEstructura'");
             for (const Step& step : road) {
                 int64_t statements = 0;
                 scene.ctx.db.onStatement = [&](const QString&) { ++statements; };
