@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <cstring>
+#include <map>
+
 #include "job.h"
 
 namespace qarv::bench {
@@ -67,6 +70,65 @@ int64_t insertGained(const Database& before, const Database& after, const db::Ta
     return nanoseconds;
 }
 
+bool sameValue(sqlite3_value* one, sqlite3_value* other) {
+    const int type = sqlite3_value_type(one);
+    if (type != sqlite3_value_type(other)) return false;
+    switch (type) {
+        case SQLITE_NULL: return true;
+        case SQLITE_INTEGER: return sqlite3_value_int64(one) == sqlite3_value_int64(other);
+        case SQLITE_FLOAT: return sqlite3_value_double(one) == sqlite3_value_double(other);
+        default: break;
+    }
+    const int bytes = sqlite3_value_bytes(one);
+    return bytes == sqlite3_value_bytes(other) &&
+           std::memcmp(sqlite3_value_blob(one), sqlite3_value_blob(other), bytes) == 0;
+}
+
+// Only binding and updating count: each row that both databases hold and that differs gets the columns that
+// differ, by its rowid, through one prepared statement for each set of columns.
+int64_t updateChanged(const Database& before, const Database& after, const db::Table& table) {
+    QStringList columns;
+    for (const db::Column& column : table.columns()) columns += column.name;
+    const QString rows = "SELECT rowid, " + columns.join(u',') + " FROM " + table.name() + " ORDER BY rowid";
+    const Statement old = prepare(before, rows);
+    const Statement now = prepare(after, rows);
+    std::map<std::vector<int>, Statement> updates;
+    int64_t nanoseconds = 0;
+    QElapsedTimer timer;
+    bool more = step(now);
+    while (more && step(old)) {
+        const int64_t rowid = sqlite3_column_int64(old.get(), 0);
+        while (more && sqlite3_column_int64(now.get(), 0) < rowid) more = step(now);
+        if (!more || sqlite3_column_int64(now.get(), 0) != rowid) continue;
+        std::vector<int> changed;
+        for (int column = 1; column <= columns.size(); ++column)
+            if (!sameValue(sqlite3_column_value(old.get(), column), sqlite3_column_value(now.get(), column)))
+                changed.push_back(column);
+        if (!changed.empty()) {
+            auto update = updates.find(changed);
+            if (update == updates.end()) {
+                QStringList assigned;
+                for (const int column : changed) assigned += columns[column - 1] + " = ?";
+                update = updates
+                             .emplace(changed, prepare(before, "UPDATE " + table.name() + " SET " +
+                                                                   assigned.join(u',') + " WHERE rowid = ?"))
+                             .first;
+            }
+            sqlite3_stmt* statement = update->second.get();
+            timer.start();
+            int place = 0;
+            for (const int column : changed)
+                sqlite3_bind_value(statement, ++place, sqlite3_column_value(now.get(), column));
+            sqlite3_bind_int64(statement, ++place, rowid);
+            step(update->second);
+            sqlite3_reset(statement);
+            nanoseconds += timer.nsecsElapsed();
+        }
+        more = step(now);
+    }
+    return nanoseconds;
+}
+
 }  // namespace
 
 double floorSeconds(const QString& before, const QString& after, const QStringList& reads) {
@@ -78,7 +140,8 @@ double floorSeconds(const QString& before, const QString& after, const QStringLi
     for (const QString& text : reads) readAll(target, text);
     int64_t nanoseconds = timer.nsecsElapsed();
     for (const db::Table* table : dictionary())
-        if (table->name() != u"VSV") nanoseconds += insertGained(target, result, *table);
+        if (table->name() != u"VSV")
+            nanoseconds += updateChanged(target, result, *table) + insertGained(target, result, *table);
     timer.start();
     step(prepare(target, "COMMIT"));
     return static_cast<double>(nanoseconds + timer.nsecsElapsed()) / 1e9;

@@ -23,19 +23,29 @@ struct Job {
     // Adds what the job needs beyond the sample company. It runs in another process and is not measured.
     std::function<void(Scene&)> prepare;
     std::function<Outcome(Scene&)> run;
-    // The rows that the job has to read, for its floor; those that it inserts are found by comparing the
-    // database before and after. A job without reads has no floor.
+    // The rows that the job has to read, for its floor; those that it inserts or changes are found by
+    // comparing the database before and after. A job without reads has no floor.
     QStringList reads;
 };
 
 std::vector<Job>& jobs();
 
+// Runs an action on the database as the bench's user, with its files in `folder`, or beside a SQLite file.
+Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
+                const QString& folder = {});
+// Makes the tables and a sample company of so many employees.
+void createSample(const QString& database, int employees);
+// Makes a sample company in `database`, a SQLite file or "odbc:" and a connection string, and runs the main
+// road on it, printing the seconds and the statements of each step.
+int runRoad(const QString& database, int employees);
+
 struct Registered {
     Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
 };
 
-// The seconds that SQLite's C interface needs to make these reads on `before` and to insert into it the
-// rows that `after` has gained, with prepared statements in one transaction.
+// The seconds that SQLite's C interface needs to make these reads on `before`, to change in it the columns
+// that differ in `after`, row by row, and to insert into it the rows that `after` has gained, with prepared
+// statements in one transaction.
 double floorSeconds(const QString& before, const QString& after, const QStringList& reads);
 
 }  // namespace qarv::bench

@@ -27,19 +27,16 @@ struct FixedClock : Clock {
     Instant now() const override { return {bench::today, Time::of(10, 0)}; }
 };
 
-struct Measure {
-    double seconds = 1e9;
-    double floor = 1e9;
-    int megabytes = 0;
-};
+}  // namespace
 
-Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action) {
+Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
+                const QString& folder) {
     ConsoleDesktop desktop;
     desktop.answerYesToAll(true);
     const FixedClock clock;
     module::Process process;
     module::Session session{process, database, desktop, clock};
-    Scene scene{session.context(), employees, QFileInfo{database}.absolutePath()};
+    Scene scene{session.context(), employees, folder.isEmpty() ? QFileInfo{database}.absolutePath() : folder};
     process.log.setPath(scene.folder + "/traza.txt");
     process.vrt.tmpFile = scene.folder + "/informe";
     return attempt(desktop, [&] {
@@ -56,6 +53,14 @@ void createSample(const QString& database, int employees) {
     sample::fill(tx, employees, today);
     tx.commit();
 }
+
+namespace {
+
+struct Measure {
+    double seconds = 1e9;
+    double floor = 1e9;
+    int megabytes = 0;
+};
 
 int peakMegabytes() {
     QFile status{"/proc/self/status"};
@@ -79,14 +84,25 @@ int runOne(const Job& job, const QString& database, int employees) {
     return outcome == Outcome::Done ? 0 : 1;
 }
 
+void prepare(const Job& job, const QString& database, int employees) {
+    if (job.prepare && inScene(database, employees, [&](Scene& scene) {
+                           return job.prepare(scene), Outcome::Done;
+                       }) != Outcome::Done)
+        throw std::runtime_error{"could not prepare " + job.name.toStdString()};
+}
+
+int prepareOne(const Job& job, const QString& database, int employees) {
+    QFile::remove(database);
+    createSample(database, employees);
+    prepare(job, database, employees);
+    return 0;
+}
+
 Measure measure(const Job& job, const QString& sample, int employees, int repeats) {
     const QTemporaryDir folder;
     const QString prepared = folder.filePath("prepared.db");
     QFile::copy(sample, prepared);
-    if (job.prepare && inScene(prepared, employees, [&](Scene& scene) {
-                           return job.prepare(scene), Outcome::Done;
-                       }) != Outcome::Done)
-        throw std::runtime_error{"could not prepare " + job.name.toStdString()};
+    prepare(job, prepared, employees);
 
     Measure best;
     for (int i = 0; i < repeats; ++i) {
@@ -143,14 +159,19 @@ int run(const QStringList& arguments) {
     options.addHelpOption();
     options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
                         {"repeat", "Takes the best of this many runs.", "N", "1"},
-                        {"one", "Runs the job once on a prepared database.", "FILE"}});
+                        {"one", "Runs the job once on a prepared database.", "FILE"},
+                        {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"},
+                        {"road", "Runs the main road on a new sample company in DB.", "DB"}});
     options.addPositionalArgument("job", "A pattern for the names of the jobs to measure.");
     options.process(arguments);
     const QString name = options.positionalArguments().value(0);
     std::ranges::stable_sort(jobs(), {}, &Job::name);
+    if (options.isSet("road")) return runRoad(options.value("road"), options.value("employees").toInt());
     for (const Job& job : jobs())
         if (options.isSet("one") && job.name == name)
             return runOne(job, options.value("one"), options.value("employees").toInt());
+        else if (options.isSet("prepare") && job.name == name)
+            return prepareOne(job, options.value("prepare"), options.value("employees").toInt());
     printTable(QRegularExpression{name}, options.value("employees").split(u','),
                std::max(1, options.value("repeat").toInt()));
     return 0;

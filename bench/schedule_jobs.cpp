@@ -64,7 +64,11 @@ Outcome cierreTiempTud(Scene& scene) {
     return close.run(march) == core::TiempTudClose::Ending::Closed ? Outcome::Done : Outcome::Failed;
 }
 
+// A close reads the lines that refresh the employees and picks the shift records to move on by their payroll,
+// or by their employee's, and their state.
 const QString lines = "SELECT EMPLEADO, F_NOVEDAD, CCOSTO, TURNO, HORARIO FROM PTLQ";
+const QString shiftRecords = "SELECT CNSPTUD, TIPO_NOM, CLASE_NOM, HORA_ENTRADA, MANUAL FROM PTUD";
+const QString employeeShiftRecords = "SELECT CNSPTUD, EMPLEADO, ESTADO, HORA_ENTRADA, MANUAL FROM PTUD";
 
 const Registered registered{
     {.name = "schedules: from defaults",
@@ -75,8 +79,14 @@ const Registered registered{
      .prepare = onePayroll,
      .run = fromProgrammes,
      .reads = {"SELECT * FROM EMP", "SELECT * FROM PTU", "SELECT TURNO FROM TUR", "SELECT HORARIO FROM HOR"}},
-    {.name = "close: CIERRETIEMPOS", .prepare = liquidated, .run = cierreTiempos, .reads = {lines}},
-    {.name = "close: CIERRETIEMPTUD", .prepare = liquidated, .run = cierreTiempTud, .reads = {lines}},
+    {.name = "close: CIERRETIEMPOS",
+     .prepare = liquidated,
+     .run = cierreTiempos,
+     .reads = {lines, shiftRecords}},
+    {.name = "close: CIERRETIEMPTUD",
+     .prepare = liquidated,
+     .run = cierreTiempTud,
+     .reads = {lines, employeeShiftRecords, "SELECT EMPLEADO, TIPO_NOM, CLASE_NOM FROM EMP"}},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/org_refresh.h"
 
+#include <map>
+
 namespace qarv::core {
 namespace {
 
@@ -74,31 +76,50 @@ LastRows lastRows(db::Connection& db, RefreshWay way, const RefreshSource& sourc
     return last;
 }
 
-db::Sql updateOf(RefreshWay way, const QString& empleado, const Taken& values) {
+// What the way writes, before the list of employees that take it.
+db::Sql assignmentOf(RefreshWay way, const Taken& values) {
     const auto code = [](const QString& value, int width) { return cut(value, width); };
     switch (way) {
         case RefreshWay::FromLiquidation:
-            return {"UPDATE EMP SET CCOSTO = ?, HORARIO = ?, TURNO = ? WHERE EMPLEADO = ?",
-                    code(values.ccosto, 20), code(values.horario, 4), code(values.turno, 4), empleado};
+            return {"UPDATE EMP SET CCOSTO = ?, HORARIO = ?, TURNO = ? WHERE EMPLEADO IN ",
+                    code(values.ccosto, 20), code(values.horario, 4), code(values.turno, 4)};
         case RefreshWay::FromShiftRecords:
-            return {"UPDATE EMP SET CCOSTO = ?, HORARIO = ?, TURNO = ?, LABOR = ? WHERE EMPLEADO = ?",
-                    code(values.ccosto, 20),
-                    code(values.horario, 4),
-                    code(values.horario, 4),
-                    code(values.labor, 20),
-                    empleado};
+            return {"UPDATE EMP SET CCOSTO = ?, HORARIO = ?, TURNO = ?, LABOR = ? WHERE EMPLEADO IN ",
+                    code(values.ccosto, 20), code(values.horario, 4), code(values.horario, 4),
+                    code(values.labor, 20)};
         case RefreshWay::FromShiftRecordsWithLocation:
-            return {"UPDATE EMP SET CCOSTO = ?, UBICACION = ?, TURNO = ?, HORARIO = ? WHERE EMPLEADO = ?",
-                    code(values.ccosto, 20),
-                    code(values.ubicacion, 20),
-                    code(values.horario, 4),
-                    code(values.horario, 4),
-                    empleado};
+            return {"UPDATE EMP SET CCOSTO = ?, UBICACION = ?, TURNO = ?, HORARIO = ? WHERE EMPLEADO IN ",
+                    code(values.ccosto, 20), code(values.ubicacion, 20), code(values.horario, 4),
+                    code(values.horario, 4)};
         case RefreshWay::FromSchedules:
-            return {"UPDATE EMP SET TURNO = ?, HORARIO = ? WHERE EMPLEADO = ?", code(values.horario, 4),
-                    code(values.horario, 4), empleado};
+            return {"UPDATE EMP SET TURNO = ?, HORARIO = ? WHERE EMPLEADO IN ", code(values.horario, 4),
+                    code(values.horario, 4)};
     }
     return {};
+}
+
+// Employees who take the same values are written together, so that a statement goes for each set of values
+// and block of employees, not for each employee.
+constexpr size_t employeesAStatement = 500;
+
+// Sends the updates and answers how many employees they found.
+int64_t writeTaken(db::Connection& db, RefreshWay way, const LastRows& last) {
+    std::map<QStringList, std::vector<Value>> groups;
+    for (const QString& empleado : last.order) {
+        const Taken& values = last.taken.at(empleado);
+        groups[{values.ccosto, values.turno, values.horario, values.ubicacion, values.labor}].emplace_back(
+            empleado);
+    }
+    int64_t found = 0;
+    for (const auto& [taken, employees] : groups) {
+        const db::Sql assignment = assignmentOf(way, last.taken.at(employees.front().text()));
+        for (size_t from = 0; from < employees.size(); from += employeesAStatement) {
+            const auto block =
+                std::span{employees}.subspan(from, std::min(employeesAStatement, employees.size() - from));
+            found += db.execute(assignment + db::Sql::list({block.begin(), block.end()}));
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -108,14 +129,18 @@ RefreshResult refreshEmployees(db::Connection& db, RefreshWay way, const Refresh
     const LastRows last = lastRows(db, way, source, result.statement);
     const bool mustExist =
         way == RefreshWay::FromShiftRecordsWithLocation || way == RefreshWay::FromSchedules;
+    // The ways that name each employee found, or each one missing, learn first which ones there are.
+    CodeSet existing;
+    if (mustExist || way == RefreshWay::FromShiftRecords)
+        for (const Emp& emp : db::Select<Emp>{db}.only("EMPLEADO").all()) existing.insert(emp.empleado);
+    result.updated = static_cast<int>(writeTaken(db, way, last));
+    if (!mustExist && way != RefreshWay::FromShiftRecords) return result;
     for (const QString& empleado : last.order) {
-        const Taken& values = last.taken.at(empleado);
-        if (db.execute(updateOf(way, empleado, values)) == 0) {
+        if (!existing.contains(empleado)) {
             if (mustExist) result.missing += clip(empleado);
-            continue;
+        } else if (way == RefreshWay::FromShiftRecords) {
+            result.labours.emplace_back(clip(empleado), last.taken.at(empleado).labor);
         }
-        ++result.updated;
-        if (way == RefreshWay::FromShiftRecords) result.labours.emplace_back(clip(empleado), values.labor);
     }
     return result;
 }

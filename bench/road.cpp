@@ -1,0 +1,106 @@
+// The main road on one sample company: the clock's marks of the second half of March are imported, another
+// module of the suite approves them, the fortnight is liquidated, its novelties are generated and the period
+// is closed, refreshing the employees. Each step counts the statements that it sends, which must grow with
+// blocks of rows, not with rows.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "core/liquidation.h"
+#include "core/period_close.h"
+#include "job.h"
+#include "novelties/generation.h"
+
+namespace qarv::bench {
+namespace {
+
+const PeriodKey secondHalf{"01", "PL", "2026", "03", "02"};
+
+const Job& jobNamed(const QString& name) {
+    const auto job = std::ranges::find(jobs(), name, &Job::name);
+    if (job == jobs().end()) throw std::runtime_error{"no job " + name.toStdString()};
+    return *job;
+}
+
+struct Step {
+    const char* name;
+    std::function<Outcome(Scene&)> run;
+};
+
+const Job& marksImport() {
+    return jobNamed("import: V, codes as they come");
+}
+
+const std::vector<Step> road{
+    {"import the marks", [](Scene& scene) { return marksImport().run(scene); }},
+    {"approve the shift records",
+     [](Scene& scene) {
+         scene.ctx.db.execute(
+             db::Sql{"UPDATE PTUD SET TIPO_PGR = 1, MANUAL = '3' WHERE ESTADO = 1 AND FCH_PRG >= ?",
+                     startOf(Date::of(2026, 3, 16))});
+         return Outcome::Done;
+     }},
+    {"liquidate the fortnight",
+     [](Scene& scene) {
+         scene.ctx.glo.setPeriod(secondHalf);
+         scene.ctx.glo.f_inicial = Date::of(2026, 3, 16);
+         scene.ctx.glo.f_final = Date::of(2026, 3, 31);
+         return core::srcPtlq(scene.ctx, {.basis = "A", .traced = false, .reports = false});
+     }},
+    {"generate its novelties",
+     [](Scene& scene) {
+         scene.ctx.glo.setPeriod(secondHalf);
+         scene.ctx.glo.envio = "TC";
+         return novelties::generaNovedades(scene.ctx, novelties::Mode::Direct);
+     }},
+    {"close the period",
+     [](Scene& scene) {
+         core::TiemposClose close{scene.ctx, {}};
+         return close.run(secondHalf) == core::TiemposClose::Ending::Closed ? Outcome::Done : Outcome::Failed;
+     }},
+};
+
+int64_t rowsOf(db::Connection& db, const char* table) {
+    return static_cast<int64_t>(db.number(db::Sql{QString{"SELECT COUNT(*) FROM "} + table}));
+}
+
+}  // namespace
+
+int runRoad(const QString& database, int employees) {
+    const QTemporaryDir folder;
+    QElapsedTimer timer;
+    timer.start();
+    createSample(database, employees);
+    std::printf("The sample company of %d employees took %.1f s.\n\n", employees,
+                static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    std::printf(
+        "| step | seconds | statements | shift records | liquidation lines | novelties |\n"
+        "|---|--:|--:|--:|--:|--:|\n");
+    const Outcome outcome = inScene(
+        database, employees,
+        [&](Scene& scene) {
+            marksImport().prepare(scene);
+            // The close also refreshes each employee from its last liquidation line.
+            scene.ctx.dvlq.leerVsv(core::chgEstructura);
+            scene.ctx.db.execute("UPDATE VSV SET VALOR = 'CCOSTO' WHERE IDVARIABLE = 'Qarv:CHGEstructura'");
+            for (const Step& step : road) {
+                int64_t statements = 0;
+                scene.ctx.db.onStatement = [&](const QString&) { ++statements; };
+                timer.start();
+                const Outcome done = step.run(scene);
+                const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+                scene.ctx.db.onStatement = {};
+                if (done != Outcome::Done) throw std::runtime_error{std::string{step.name} + " failed"};
+                std::printf("| %s | %.2f | %lld | %lld | %lld | %lld |\n", step.name, seconds,
+                            static_cast<long long>(statements),
+                            static_cast<long long>(rowsOf(scene.ctx.db, "PTUD")),
+                            static_cast<long long>(rowsOf(scene.ctx.db, "PTLQ")),
+                            static_cast<long long>(rowsOf(scene.ctx.db, "NVN")));
+                std::fflush(stdout);
+            }
+            return Outcome::Done;
+        },
+        folder.path());
+    return outcome == Outcome::Done ? 0 : 1;
+}
+
+}  // namespace qarv::bench
