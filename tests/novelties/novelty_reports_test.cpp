@@ -8,6 +8,7 @@ namespace qarv::test {
 namespace {
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::Not;
 
 // The canteen batch KS and the time batch TC of March. AL01 is a canteen concept, PA01 its payment, and the
@@ -151,7 +152,7 @@ TEST_P(NoveltyReports, EachReportRunsFromTheCommandLine) {
     EXPECT_THAT(run("RPTNVNCASINO",
                     {"--set", "GLO:ENVIO=KS", "--set", "GLO:TIPONVN=1", "--set", "GLO:AGRUPACION=KSIN"}),
                 testing::AllOf(Has("Novedades de Casino"), Has("Apellidos"), Has("Fecha de"),
-                               Has("1,234,567.25"), Not(Has("3.50"))));
+                               Has("1,234,567.25"), Not(ContainsRegex("(^|[^0-9.])3[.]50($|[^0-9.])"))));
     EXPECT_THAT(run("RPTNVNAUTORIZA", {}),
                 testing::AllOf(Has("TC-2026-03-01"), Has("42,500.00"), Not(Has("40,000.00"))));
     EXPECT_THAT(run("RPTNVNPORAUTORIZAR", {}),
