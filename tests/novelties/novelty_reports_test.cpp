@@ -119,6 +119,12 @@ TEST_P(NoveltyReports, TheAuthorisationReportsSplitTheStampedFromThePendingWildc
                 Contains("TC | 2026 03 01 | EXT | Horas extra diurnas | 2.50 | 25,000.00 | 18.03.2026 | "
                          "Bodega | _______________________"));
     EXPECT_THAT(having(pending, "Total General"), Contains("Total General | 2.50 | 25,000.00"));
+
+    // The classification filter narrows the report's own selection.
+    ctx.glo.filtrado = "NVN.DPTO = 'D2'";
+    const Lines filtered = printed([&] { return authorization::rptNvnAutoriza(ctx); });
+    EXPECT_THAT(having(filtered, "Total"), Contains("Total General | 3.00 | 30,000.00"));
+    EXPECT_THAT(filtered, Not(Contains(Has("TC-2026-03-01"))));
 }
 
 TEST_P(NoveltyReports, InCompanyModeEachPageCarriesItsCompany) {
