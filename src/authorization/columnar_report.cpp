@@ -151,19 +151,24 @@ private:
 };
 
 // The employees of the payroll who are not retired, pass the filter and may be seen, by name and code.
+// `statement` is left holding the statement that was sent, for the message of an empty run.
 std::vector<std::shared_ptr<const Employee>> cargaEmpleados(Context& ctx, core::Pace& pace,
-                                                            db::Sql& statement) {
+                                                            QString& statement) {
     const Glo& glo = ctx.glo;
     CodeMap<QString> types;
     db::Select<Tnm>{ctx.db}.each([&](const Tnm& tnm) { types[tnm.tipo_nom] = clip(tnm.descripcion); });
     core::Structure structure{ctx};
     const Visibility visibility = ctx.dvlq.oVerSelfsv();
 
-    statement = db::Sql{"EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ? AND COALESCE(EMP.ESTADO, '') <> 'R'",
-                        glo.tipo_nom, glo.clase_nom} +
-                core::classificationFilter(glo.filtrado, db::tableOf<Emp>());
+    const auto select =
+        db::Select<Emp>{ctx.db}
+            .where("EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ? AND COALESCE(EMP.ESTADO, '') <> 'R'", glo.tipo_nom,
+                   glo.clase_nom)
+            .where(core::classificationFilter(glo.filtrado, db::tableOf<Emp>()))
+            .orderBy("EMP.APELLIDO, EMP.EMPLEADO");
+    statement = select.sql(ctx.db.dialect()).toString();
     std::vector<std::shared_ptr<const Employee>> employees;
-    db::Select<Emp>{ctx.db}.where(statement).orderBy("EMP.APELLIDO, EMP.EMPLEADO").each([&](const Emp& emp) {
+    select.each([&](const Emp& emp) {
         pace.step();
         if (!visibility.shows(clip(emp.empleado))) return;
         const QString* tipo = findIn(types, emp.tipo_nom);
@@ -307,13 +312,12 @@ Outcome rptPtlqPorAutorizar(Context& ctx) {
     return core::runReport(ctx, report, [&](const core::Print<DayLine>& print) {
         const DateRange range{ctx.glo.f_i, ctx.glo.f_f};
         core::Pace pace{ctx};
-        db::Sql statement;
+        QString statement;
         const auto employees =
             rewordingErrors([&] { return cargaEmpleados(ctx, pace, statement); }, statementStop);
         if (employees.empty()) {
-            const QString text = "SELECT * FROM EMP WHERE " + statement.toString() + " ORDER BY EMP.APELLIDO";
-            ctx.desktop.setClipboard(text);
-            ctx.desktop.message("No hay registro para procesa " + text, "Atencion", Icon::Stop);
+            ctx.desktop.setClipboard(statement);
+            ctx.desktop.message("No hay registro para procesa " + statement, "Atencion", Icon::Stop);
             return Outcome::Failed;
         }
         const Reading reading = rewordingErrors([&] { return Reading{ctx, slots, range}; }, statementStop);

@@ -62,9 +62,10 @@ Outcome rptNvnAutoriza(Context& ctx) {
     NoveltyReport kind =
         authorisationReport("Qarv:RptNVNautoriza", "Informe de Autorizacion de  Novedades",
                             payrollAndDates(ctx.glo) + " AND COALESCE(NVN.REMISION, '') <> ''");
-    kind.columns = {{"Envio", 450, "@s2"},       {"Periodo", 850, "@s12"},      {"Anterior", 1700, "@s20"},
-                    {"Concepto", 650, "@s4"},    {"Descripción", 2500, "@s35"}, {"Horas", 800, "@n-7.2b"},
-                    {"Valor", 1450, "@n-15.2b"}, {"Período", 900, "@d6."},      {"Ubicacion", 900, "@s20"}};
+    // "Envio Periodo" heads the batch and the period, and "Concepto" the code and its description.
+    kind.columns = {{"Envio Periodo", 450, "@s2"}, {{}, 850, "@s12"},        {"Anterior", 1700, "@s20"},
+                    {"Concepto", 650, "@s4"},      {{}, 2500, "@s35"},       {"Horas", 800, "@n-7.2b"},
+                    {"Valor", 1450, "@n-15.2b"},   {"Período", 900, "@d6."}, {"Ubicacion", 900, "@s20"}};
     kind.hoursColumn = 5;
     kind.dateIndex = 7;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {
@@ -83,9 +84,11 @@ Outcome rptNvnPorAutorizar(Context& ctx) {
     NoveltyReport kind = authorisationReport("Qarv:RptNVNporautorizar", "Informe de  Novedades por Autorizar",
                                              payrollAndDates(ctx.glo) + wildcards);
     kind.reference = "Ref -Qarv:RptNVNporautorizar";
-    kind.columns = {{"Envio", 450, "@s2"},         {"Periodo", 800, "@s12"},    {"Concepto", 650, "@s4"},
-                    {"Descripción", 2600, "@s35"}, {"Horas", 800, "@n-7.2b"},   {"Valor", 1450, "@n-15.2b"},
-                    {"Período", 900, "@d6."},      {"Ubicacion", 1050, "@s20"}, {"Firma", 1500, "@s23"}};
+    kind.columns = {{"Envio Periodo", 450, "@s2"}, {{}, 800, "@s12"},
+                    {"Concepto", 650, "@s4"},      {{}, 2600, "@s35"},
+                    {"Horas", 800, "@n-7.2b"},     {"Valor", 1450, "@n-15.2b"},
+                    {"Período", 900, "@d6."},      {"Ubicacion", 1050, "@s20"},
+                    {"Firma", 1500, "@s23"}};
     kind.hoursColumn = 4;
     kind.dateIndex = 6;
     kind.detail = [](const NoveltyLine& line) -> std::vector<Value> {

@@ -1,3 +1,5 @@
+#include <QAction>
+
 #include "authorization/stamp.h"
 #include "authorization/ui/launcher.h"
 #include "authorization/ui/novelty_browse.h"
@@ -141,6 +143,24 @@ TEST(PendingScope, ListsEveryStampedNoveltyAndThePendingOnesWithinIt) {
         nvn.f_p_liq = day(each.date);
         EXPECT_EQ(scope.lists(nvn), each.listed) << &each - cases;
     }
+}
+
+// The menu's second entry lies past its separator, and a cancelled filter leaves none behind.
+TEST_F(AuthorizationWindows, TheReportToAuthoriseOffersBothKindsAndForgetsACancelledFilter) {
+    launcher([&](Screen& window) {
+        window.type("?GLO:TIPO_NOM", "01");
+        ctx.glo.qcl = {{.orden = 1, .clasifica = "Area"}};
+        Lines entries;
+        const Script normal = [&](Screen& menu) {
+            for (const QAction* action : menu.window().actions())
+                entries += action->isSeparator() ? "-" : action->text();
+            Screen::menuEntry("Normal")(menu);
+        };
+        window.click("?Button7", normal, [](Screen& classification) { classification.click("?Cancel"); });
+        EXPECT_EQ(entries, (Lines{"Columnario", "-", "Normal"}));
+        EXPECT_TRUE(ctx.glo.qcl.empty());
+    });
+    EXPECT_THAT(desktop.printed, IsEmpty());
 }
 
 TEST_F(AuthorizationWindows, TheLauncherChecksGroupingPayrollAndDatesInThatOrder) {

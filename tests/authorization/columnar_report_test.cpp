@@ -91,6 +91,24 @@ TEST_P(ColumnarReport, RunsFromTheCommandLineOnAnUprightPage) {
     EXPECT_EQ(ctx.glo.descpmto, "Sucursal del Norte");
 }
 
+// The classification filter narrows the payroll's employees, and an empty run shows the statement it sent.
+TEST_P(ColumnarReport, TakesOnlyTheEmployeesOfTheFilter) {
+    ctx.glo.filtrado = "EMP.EMPLEADO >= 'E2' AND EMP.EMPLEADO <= 'E3'";
+    drive([&] { EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Done); }, pressOk);
+    EXPECT_THAT(desktop.printed, Contains(Has("Zapata Ana")));
+    EXPECT_THAT(desktop.printed, Not(Contains(Has("Abril"))));
+    EXPECT_THAT(desktop.printed, Not(Contains(Has("Retirado"))));
+
+    desktop.hasUser = false;
+    ctx.glo.filtrado = "EMP.EMPLEADO = 'E9'";
+    EXPECT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Failed);
+    EXPECT_THAT(desktop.clipboard.toStdString(),
+                testing::AllOf(testing::StartsWith("SELECT "),
+                               testing::HasSubstr("<> 'R') AND (EMP.EMPLEADO = 'E9')"),
+                               testing::EndsWith(" ORDER BY EMP.APELLIDO, EMP.EMPLEADO")));
+    EXPECT_EQ(desktop.captioned.back(), "Atencion: No hay registro para procesa " + desktop.clipboard);
+}
+
 TEST_P(ColumnarReport, SaysWhatIsMissingRatherThanPrintingZeros) {
     desktop.hasUser = false;
     configure("Qarv:ColumnasHoras", "");

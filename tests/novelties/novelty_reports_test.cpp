@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "authorization/novelty_reports.h"
 #include "novelties/canteen_report.h"
 #include "novelties/ui/canteen_report_window.h"
@@ -8,7 +10,6 @@ namespace qarv::test {
 namespace {
 
 using testing::Contains;
-using testing::ContainsRegex;
 using testing::Not;
 
 // The canteen batch KS and the time batch TC of March. AL01 is a canteen concept, PA01 its payment, and the
@@ -120,6 +121,12 @@ TEST_P(NoveltyReports, TheAuthorisationReportsSplitTheStampedFromThePendingWildc
                 Contains("TC | 2026 03 01 | EXT | Horas extra diurnas | 2.50 | 25,000.00 | 18.03.2026 | "
                          "Bodega | _______________________"));
     EXPECT_THAT(having(pending, "Total General"), Contains("Total General | 2.50 | 25,000.00"));
+
+    // The classification filter narrows the report's own selection.
+    ctx.glo.filtrado = "NVN.DPTO = 'D2'";
+    const Lines filtered = printed([&] { return authorization::rptNvnAutoriza(ctx); });
+    EXPECT_THAT(having(filtered, "Total"), Contains("Total General | 3.00 | 30,000.00"));
+    EXPECT_THAT(filtered, Not(Contains(Has("TC-2026-03-01"))));
 }
 
 TEST_P(NoveltyReports, InCompanyModeEachPageCarriesItsCompany) {
@@ -149,10 +156,13 @@ TEST_P(NoveltyReports, EachReportRunsFromTheCommandLine) {
         EXPECT_THAT(runProgram("pdfinfo", {path(name + ".pdf")}).out, Has("792 x 792 pts"));
         return runProgram("pdftotext", {path(name + ".pdf"), "-"}).out;
     };
-    EXPECT_THAT(run("RPTNVNCASINO",
-                    {"--set", "GLO:ENVIO=KS", "--set", "GLO:TIPONVN=1", "--set", "GLO:AGRUPACION=KSIN"}),
-                testing::AllOf(Has("Novedades de Casino"), Has("Apellidos"), Has("Fecha de"),
-                               Has("1,234,567.25"), Not(ContainsRegex("(^|[^0-9.])3[.]50($|[^0-9.])"))));
+    const QString canteen = run(
+        "RPTNVNCASINO", {"--set", "GLO:ENVIO=KS", "--set", "GLO:TIPONVN=1", "--set", "GLO:AGRUPACION=KSIN"});
+    EXPECT_THAT(canteen, testing::AllOf(Has("Novedades de Casino"), Has("Apellidos"), Has("Fecha de"),
+                                        Has("1,234,567.25")));
+    // The hours left out, looked for as an amount: the printing time may hold the same digits.
+    EXPECT_FALSE(canteen.contains(QRegularExpression("(^|[^0-9.])3[.]50($|[^0-9.])")))
+        << canteen.toStdString();
     EXPECT_THAT(run("RPTNVNAUTORIZA", {}),
                 testing::AllOf(Has("TC-2026-03-01"), Has("42,500.00"), Not(Has("40,000.00"))));
     EXPECT_THAT(run("RPTNVNPORAUTORIZAR", {}),

@@ -52,7 +52,10 @@ private:
         return Column{actions, tabs("?Sheet", {{"Parametros ", parameters}, {"Variables", variables}})};
     }
 
-    // The class on screen is usually that of the payroll before, so it only breaks a tie.
+    // Not Procedure::payrolls, which writes the type and class straight into the entries: here the payroll
+    // read is kept apart, and an entry left empty is refilled from it, so that a launch never goes out
+    // without a payroll once one was chosen. The class on screen is usually that of the payroll before, so
+    // it only breaks a tie.
     ui::Lookup payrollLookup() {
         const auto find = [this] {
             const auto exact = db::fetch<Nom>(ctx.db, glo.tipo_nom, glo.clase_nom);
@@ -85,7 +88,9 @@ private:
     }
 
     void informeParaAutorizar() {
-        const auto chosen = popup({{"Columnario", "C"}, {"Normal", "N"}});
+        const auto chosen = popup({{"Columnario", "C", QStyle::SP_FileDialogDetailedView},
+                                   {},
+                                   {"Normal", "N", QStyle::SP_FileDialogListView}});
         if (!chosen) return;
         const bool columnar = chosen->text() == "C";
         if (ctx.qarvr.winCla(columnar ? db::tableOf<Ptlq>() : db::tableOf<Nvn>()) != Response::Completed) {

@@ -103,7 +103,7 @@ private:
             .column("Fecha del Periodo de Liquidación", &Nvn::f_p_liq)
             .column("Horas", &Nvn::horas, "@n-9.2")
             .column("Valor", &Nvn::valor, "@n-15.2")
-            .column("Remision", &Nvn::remision, "@s24")
+            .column("Remision", &Nvn::remision, "@s20")
             .column("Centro de Costo", &Nvn::ccosto)
             .column("Oficio", &Nvn::oficio, "@s12")
             .column("Departamento", &Nvn::dpto)

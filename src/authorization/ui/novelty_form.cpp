@@ -50,6 +50,7 @@ private:
         ctx.glo.envio = row.envio;
         std::tie(ctx.glo.ano, ctx.glo.mes, ctx.glo.prd) = std::tie(row.ano, row.mes, row.periodo);
         emp_ = db::fetch<Emp>(ctx.db, row.empleado).value_or(Emp{});
+        auditSwitch_ = auditSwitch();
         structure_.emplace(ctx, row);
         return true;
     }
@@ -67,11 +68,13 @@ private:
     }
 
     void write(db::Transaction& tx, Nvn& saved) override {
-        const QString auditSwitch = cut(ctx.vrt55.leerSfl("NVN"), 18);
-        if (request() == Request::Delete) return deleteNovelty(ctx, tx, auditSwitch, asRead);
+        // A deletion only asks, without opening the form, so it reads the switch now.
+        if (request() == Request::Delete) return deleteNovelty(ctx, tx, auditSwitch(), asRead);
         saved = authorised(asRead, saved);
-        saveNovelty(ctx, tx, auditSwitch, asRead, saved);
+        saveNovelty(ctx, tx, auditSwitch_, asRead, saved);
     }
+
+    QString auditSwitch() const { return cut(ctx.vrt55.leerSfl("NVN"), 18); }
 
     Item heading() {
         const auto number = [this] { return row.numero; };
@@ -234,6 +237,8 @@ private:
 
     Cpr period_;
     Emp emp_;
+    // Read when the form opens, as the other settings of the form are.
+    QString auditSwitch_;
     std::optional<StructureCheck> structure_;
 };
 

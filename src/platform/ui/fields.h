@@ -180,6 +180,8 @@ private:
 struct Option {
     QString text;
     Value value;
+    // Shown beside the entry of a popup menu.
+    std::optional<QStyle::StandardPixmap> icon;
 };
 
 // One of a few values, in a drop-down list.

@@ -215,7 +215,14 @@ void Window::refreshWhileRunning() {
 
 std::optional<Value> Window::popup(const std::vector<Option>& entries, std::optional<QPoint> place) {
     QMenu menu{dialog_.get()};
-    for (const Option& entry : entries) menu.addAction(entry.text);
+    for (const Option& entry : entries) {
+        if (entry.text.isEmpty()) {
+            menu.addSeparator();
+        } else {
+            QAction* action = menu.addAction(entry.text);
+            if (entry.icon) action->setIcon(menu.style()->standardIcon(*entry.icon));
+        }
+    }
     const auto chosen = menu.actions().indexOf(menu.exec(place.value_or(QCursor::pos())));
     return chosen < 0 ? std::nullopt : std::optional{entries[chosen].value};
 }

@@ -51,7 +51,8 @@ public:
     // Whether every field is being accepted, for a save.
     bool saving() const { return saving_; }
 
-    // A menu at a point of the screen, or at the pointer. Answers the value of the entry chosen.
+    // A menu at a point of the screen, or at the pointer. Answers the value of the entry chosen. An entry
+    // without a text is a separator.
     std::optional<Value> popup(const std::vector<Option>& entries, std::optional<QPoint> place = {});
 
     // Brings the progress bars and status texts of every open window up to date.
