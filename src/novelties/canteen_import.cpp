@@ -1,5 +1,6 @@
 #include "novelties/canteen_import.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/errors.h"
@@ -400,7 +401,7 @@ std::vector<CanteenPeriod> cargaPeriodos(Context& ctx, DateRange range, bool deb
     const auto same = [](const CanteenPeriod& a, const CanteenPeriod& b) {
         return comparePeriods(a.key, b.key) == 0;
     };
-    periods.erase(std::ranges::unique(periods, same).begin(), periods.end());
+    periods.erase(std::unique(periods.begin(), periods.end(), same), periods.end());
     return periods;
 }
 
