@@ -44,7 +44,7 @@ QStringList liquidation(const QString& database, const QString& log, const QStri
 }
 
 // What the second of two runs of one job does once it has its turn.
-enum class Second { Replaces, Adds, Refused };
+enum class Second { Replaces, Refused };
 
 struct Turns {
     QStringList arguments;
@@ -108,12 +108,7 @@ public:
         ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
         const Lines once = result();
         ASSERT_FALSE(once.isEmpty());
-        Lines expected = once;
-        if (job.second == Second::Adds) {
-            ASSERT_EQ(runQarv(job.arguments).status, 0);
-            expected = result();
-            ASSERT_GT(expected.size(), once.size());
-        }
+        const Lines expected = once;
         if (job.reset) job.reset();
         const qsizetype before = result().size();
 
@@ -271,10 +266,11 @@ TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingA
     expectTurns({liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); }});
 }
 
-// A process deletes nothing, so the second import adds what it would add after the first: never a mixture.
+// A process deletes nothing, so the second import finds the file's rows that the first one wrote, and is
+// refused.
 TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
-    expectTurns(
-        {import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Adds, [&] { unimport(); }});
+    expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
+                 [&] { unimport(); }, "ya fue importado"});
 }
 
 // The sample's first half of February has liquidated hours, and corrected shift records of closed periods.
