@@ -1,5 +1,6 @@
 #include "novelties/canteen_import.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/errors.h"

@@ -70,6 +70,7 @@ private:
 
     void pairAndWrite() {
         db::Transaction tx{ctx_.db};
+        refuseIfImported();
         const BasicVariables variables{ctx_};
         const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::Offered, tracer_};
         EmployeeFinder employees{ctx_.db, import_.idField, tracer_};
@@ -82,6 +83,21 @@ private:
             pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules), trace, found_);
         tx.commit();
         found_.closeIfClean(written.record, written.rows, written.day);
+    }
+
+    // Without the window nothing is deleted first, so the same file imported again, or by two processes at
+    // once, would pay its hours twice. The turn to write makes the second one see the first one's rows.
+    void refuseIfImported() const {
+        const QString stamp = cut(clip(ctx_.glo.input), 255);
+        if (import_.replaces || ctx_.glo.impNativa == 1 || isBlank(stamp)) return;
+        const auto earlier = db::Select<Ptud>{ctx_.db}.where(
+            programmedIn(import_.range) +
+            db::Sql{" AND OBSERVACIONES2 = ? AND COALESCE(MANUAL, '') = ''", stamp});
+        if (earlier.any())
+            throw Refusal{"El archivo " + stamp +
+                              " ya fue importado en ese rango; para importarlo de nuevo, " +
+                              "bórrelo desde la ventana de importación",
+                          "Revise", Icon::Stop};
     }
 
     WriterOptions writerOptions(const ScheduleChooser& schedules) const {

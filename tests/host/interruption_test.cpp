@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -42,14 +43,32 @@ QStringList liquidation(const QString& database, const QString& log, const QStri
     return arguments + QStringList{"--set", "VRT:TMPFILE=" + report};
 }
 
+// What the second of two runs of one job does once it has its turn.
+enum class Second { Replaces, Refused };
+
+struct Turns {
+    QStringList arguments;
+    // The table whose rows the job writes, and what it holds.
+    QString table;
+    std::function<Lines()> result;
+    Second second = Second::Replaces;
+    // Brings back the rows that the first run found, and what a refused run says.
+    std::function<void()> reset = {};
+    QString refusal = {};
+};
+
 class Interruption : public OnEachEngine {
 public:
-    Interruption() {
+    // Without `worked`, the sample company keeps its own shift records.
+    explicit Interruption(bool worked = true) {
         fillSample(employees);
-        work(ctx, 9);
+        if (worked) work(ctx, 9);
     }
 
     void worked(int hours) { work(ctx, hours); }
+
+    void expectKilledRunToLeaveTheOldRows(const std::function<QStringList(const QString&)>& run,
+                                          const std::function<void()>& change, const QString& writing = {});
 
     QStringList liquidation(const QString& log) const {
         return test::liquidation(database.location(), log, path("informe"));
@@ -77,37 +96,84 @@ public:
         return true;
     }
 
-    // Runs once alone, then twice together while the test holds the turn to write with `table` emptied.
-    void expectOneResultFromTwo(const QStringList& arguments, const QString& table,
-                                const std::function<Lines()>& result) {
-        const Finished alone = runQarv(arguments);
+    // Runs once alone, from what `reset` leaves, then twice together while the test holds the turn to write
+    // with `table` emptied; a reader and a service meanwhile see the rows as they were.
+    void expectTurns(const Turns& job) {
+        const auto& result = job.result;
+        const auto count = [&](db::Connection& db) {
+            return db.number(db::Sql{"SELECT COUNT(*) FROM " + job.table});
+        };
+        if (job.reset) job.reset();
+        const Finished alone = runQarv(job.arguments);
         ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
         const Lines once = result();
         ASSERT_FALSE(once.isEmpty());
-        const auto count = [&](db::Connection& db) {
-            return db.number(db::Sql{"SELECT COUNT(*) FROM " + table});
-        };
+        const Lines expected = once;
+        if (job.reset) job.reset();
+        const qsizetype before = result().size();
 
         QProcess runs[2];
         {
             db::Transaction other{ctx.db};
-            sql(db::Sql{"DELETE FROM " + table});
-            for (QProcess& run : runs) start(run, arguments);
+            sql(db::Sql{"DELETE FROM " + job.table});
+            for (QProcess& run : runs) start(run, job.arguments);
             for (QProcess& run : runs) {
                 QByteArray heard;
                 EXPECT_TRUE(says(run, waitingText, heard)) << heard.toStdString();
             }
             db::Connection reader{database.location()};
-            EXPECT_EQ(count(reader), once.size());
+            EXPECT_EQ(count(reader), before);
             const Finished service =
                 runQarv({"call", "VER_FESTIVO", "A", "2026-03-15", "--db", database.location()});
             EXPECT_EQ(service.status, 0) << service.err.toStdString();
         }
+        std::vector<int> statuses;
         for (QProcess& run : runs) {
             const Finished done = ended(run);
-            EXPECT_EQ(done.status, 0) << done.err.toStdString();
+            statuses.push_back(done.status);
+            if (done.status != 0) {
+                EXPECT_THAT(done.err, Has(job.refusal));
+            }
         }
-        EXPECT_EQ(result(), once);
+        std::ranges::sort(statuses);
+        const std::vector<int> expectedStatuses{0, job.second == Second::Refused ? 1 : 0};
+        EXPECT_EQ(statuses, expectedStatuses);
+        EXPECT_EQ(result(), expected);
+    }
+
+    // The sample's clock marks of the first half of March, with a trace that grows as the run goes.
+    QStringList import(const QString& log) const {
+        return {"call",
+                "SRCIMPPTUD",
+                "2026-03-01",
+                "2026-03-15",
+                "1",
+                "",
+                "0",
+                "--log",
+                log,
+                "--set",
+                "PLT:POLITICA=RELOJ",
+                "--set",
+                "VRT:DESTINO=Archivo",
+                "--set",
+                "VRT:TMPFILE=" + path("inconsistencias"),
+                "--db",
+                database.location()};
+    }
+
+    Lines imported() {
+        return rows<Ptud>("EMPLEADO, HORA_ENTRADA, HORA_SALIDA, HORARIO",
+                          "EMPLEADO, HORA_ENTRADA, HORA_SALIDA");
+    }
+
+    void unimport() {
+        sql("DELETE FROM PTUD");
+        sql("DELETE FROM PTUR");
+    }
+
+    Lines generated() {
+        return rows<Nvn>("ENVIO, EMPLEADO, CONCEPTO, HORAS", "ENVIO, EMPLEADO, CONCEPTO, HORAS");
     }
 
     Lines liquidated() {
@@ -116,33 +182,53 @@ public:
 };
 QARV_ON_EACH_ENGINE(Interruption);
 
-// The trace log grows as the run goes, so half the log of a whole run marks the middle of the next one.
-TEST_P(Interruption, AKilledLiquidationLeavesTheOldHoursAndTheNextRunWorks) {
-    const Finished first = runQarv(liquidation(path("entera.txt")));
+// The trace log grows as the run goes, so the log of a whole run marks the middle of the next one: halfway
+// from the line that `writing` begins, which the run traces once it has its transaction, to the end. A run
+// is given the trace log that it writes; `change` gives the next one something new to write.
+void Interruption::expectKilledRunToLeaveTheOldRows(const std::function<QStringList(const QString&)>& run,
+                                                    const std::function<void()>& change,
+                                                    const QString& writing) {
+    const Finished first = runQarv(run(path("entera.txt")));
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
-    const qint64 whole = QFileInfo{path("entera.txt")}.size();
-    ASSERT_GT(whole, 0);
+    QFile log{path("entera.txt")};
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray traced = log.readAll();
+    const qsizetype from = traced.indexOf(writing.toUtf8());
+    ASSERT_GE(from, 0) << writing.toStdString();
+    const qint64 middle = from + (traced.size() - from) / 2;
     const Lines old = snapshot();
-    worked(10);
+    if (change) change();
     const Lines changed = snapshot();
 
-    QProcess run;
-    start(run, liquidation(path("cortada.txt")));
-    while (run.state() != QProcess::NotRunning && QFileInfo{path("cortada.txt")}.size() < whole / 2)
-        run.waitForFinished(10);
-    ASSERT_EQ(run.state(), QProcess::Running) << "the run ended before it could be killed";
-    run.kill();
-    ASSERT_TRUE(run.waitForFinished());
+    QProcess killed;
+    start(killed, run(path("cortada.txt")));
+    while (killed.state() != QProcess::NotRunning && QFileInfo{path("cortada.txt")}.size() < middle)
+        killed.waitForFinished(10);
+    ASSERT_EQ(killed.state(), QProcess::Running) << "the run ended before it could be killed";
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished());
     const Lines afterKill = snapshot();
 
-    const Finished next = runQarv(liquidation(path("siguiente.txt")));
+    const Finished next = runQarv(run(path("siguiente.txt")));
     ASSERT_EQ(next.status, 0) << next.err.toStdString();
     const Lines renewed = snapshot();
     EXPECT_NE(renewed, changed);
-    // The old hours, or, had the kill come after the commit, the new ones; never some of each.
+    // The old rows, or, had the kill come after the commit, the new ones; never some of each.
     EXPECT_TRUE(afterKill == changed || afterKill == renewed);
     EXPECT_EQ(afterKill, changed) << "the kill came too late to show anything";
     EXPECT_NE(old, renewed);
+}
+
+TEST_P(Interruption, AKilledLiquidationLeavesTheOldHoursAndTheNextRunWorks) {
+    expectKilledRunToLeaveTheOldRows([&](const QString& log) { return liquidation(log); },
+                                     [&] { worked(10); });
+}
+
+// The import deletes nothing when a process runs it, so the next run adds the same shift records again.
+TEST_P(Interruption, AKilledImportLeavesTheOldShiftRecordsAndTheNextRunWorks) {
+    unimport();
+    expectKilledRunToLeaveTheOldRows([&](const QString& log) { return import(log); }, {},
+                                     "Incio de verificacion de Registros Grabados");
 }
 
 // The server ends the run's session, as it would when it stops, while the run is half done.
@@ -177,7 +263,38 @@ TEST_P(Interruption, ALiquidationWhoseServerGoesAwayFailsAndLeavesTheOldHours) {
 // The test holds the turn to write, as another user's run would, while both runs start; then the first
 // writes its result and the second replaces it with the same.
 TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingAndBlockNoReader) {
-    expectOneResultFromTwo(liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); });
+    expectTurns({liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); }});
+}
+
+// A process deletes nothing, so the second import finds the file's rows that the first one wrote, and is
+// refused.
+TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
+    expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
+                 [&] { unimport(); }, "ya fue importado"});
+}
+
+// The sample's first half of February has liquidated hours, and corrected shift records of closed periods.
+class Generations : public Interruption {
+public:
+    Generations() : Interruption(false) {}
+
+    QStringList generation(const QString& name) const {
+        QStringList arguments{"call", name, "--db", database.location()};
+        for (const char* setting :
+             {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=02", "GLO:PRD=01"})
+            arguments += {"--set", setting};
+        return arguments + QStringList{"--set", name == "OGEN_NVND" ? "GLO:ENVIO=TD" : "GLO:ENVIO=TC"};
+    }
+};
+QARV_ON_EACH_ENGINE(Generations);
+
+// The second generator finds the batch that the first one wrote, and is refused.
+TEST_P(Generations, TwoGenerationsOfABatchStartedTogetherLeaveOneBatch) {
+    for (const char* name : {"OGEN_NVND", "OGEN_PTLQCORREC"}) {
+        SCOPED_TRACE(name);
+        expectTurns({generation(name), "NVN", [&] { return generated(); }, Second::Refused,
+                     [&] { sql("DELETE FROM NVN"), sql("DELETE FROM TEV"); }, "ya generado"});
+    }
 }
 
 // A full disk is a small filesystem of its own, which only root can mount; the shell script mounts it

@@ -146,7 +146,7 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
     EXPECT_EQ(manual(), kept);
 }
 
-TEST_P(Import, RunsFromTheCommandLineWithoutDeleting) {
+TEST_P(Import, RunsFromTheCommandLineWithoutDeletingAndRefusesAFileItHasImported) {
     const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
                                 "2026-03-15", "0",
                                 "",           "3",
@@ -160,7 +160,17 @@ TEST_P(Import, RunsFromTheCommandLineWithoutDeleting) {
     EXPECT_EQ(shifts().size(), 4);
     EXPECT_EQ(report().size(), 5);
 
-    call(arguments);
+    const Lines imported = shifts();
+    const Finished again = call(arguments);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err, Has("ya fue importado en ese rango"));
+    EXPECT_EQ(shifts(), imported);
+
+    // Another file of the same days is imported beside it.
+    QFile::copy(path("marcas.txt"), path("otras.txt"));
+    QStringList other = arguments;
+    other[other.indexOf("GLO:INPUT=" + path("marcas.txt"))] = "GLO:INPUT=" + path("otras.txt");
+    EXPECT_EQ(call(other).status, 0);
     EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
 }
 
