@@ -196,7 +196,6 @@ void Interruption::expectKilledRunToLeaveTheOldRows(const std::function<QStringL
     const qsizetype from = traced.indexOf(writing.toUtf8());
     ASSERT_GE(from, 0) << writing.toStdString();
     const qint64 middle = from + (traced.size() - from) / 2;
-    const Lines old = snapshot();
     if (change) change();
     const Lines changed = snapshot();
 
@@ -216,7 +215,6 @@ void Interruption::expectKilledRunToLeaveTheOldRows(const std::function<QStringL
     // The old rows, or, had the kill come after the commit, the new ones; never some of each.
     EXPECT_TRUE(afterKill == changed || afterKill == renewed);
     EXPECT_EQ(afterKill, changed) << "the kill came too late to show anything";
-    EXPECT_NE(old, renewed);
 }
 
 TEST_P(Interruption, AKilledLiquidationLeavesTheOldHoursAndTheNextRunWorks) {
@@ -224,10 +222,11 @@ TEST_P(Interruption, AKilledLiquidationLeavesTheOldHoursAndTheNextRunWorks) {
                                      [&] { worked(10); });
 }
 
-// The import deletes nothing when a process runs it, so the next run adds the same shift records again.
+// A process refuses a file that the range already holds, so the rows of the first run are taken away before
+// the file is imported again.
 TEST_P(Interruption, AKilledImportLeavesTheOldShiftRecordsAndTheNextRunWorks) {
     unimport();
-    expectKilledRunToLeaveTheOldRows([&](const QString& log) { return import(log); }, {},
+    expectKilledRunToLeaveTheOldRows([&](const QString& log) { return import(log); }, [&] { unimport(); },
                                      "Incio de verificacion de Registros Grabados");
 }
 
