@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/pace.h"
 #include "marks/fixed_mark_layout.h"
 #include "shiftgen/employee_finder.h"
@@ -106,12 +108,38 @@ private:
     void write() {
         db::Transaction tx{ctx_.db};
         if (load_.replacesEarlier) ctx_.db.execute({"DELETE FROM PTUX WHERE TIPO_REG = ?", key_});
+        if (load_.refusesLoaded) refuseIfLoaded();
         core::Pace pace{ctx_, std::ssize(marks_)};
         for (const Ptux& mark : marks_) {
             pace.step();
             tx.add(mark);
         }
         tx.commit();
+    }
+
+    // Without the window the period's earlier load stays, so the same file loaded again, or by two processes
+    // at once, would give every mark twice. PTUX keeps no file name: a mark of the file that the period's
+    // load already holds, with its employee, instant and kind, tells that the file was loaded. The turn to
+    // write makes the second load see the first one's marks.
+    void refuseIfLoaded() const {
+        CodeMap<std::vector<const Ptux*>> byEmployee;
+        for (const Ptux& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
+        bool loaded = false;
+        db::Select<Ptux>{ctx_.db}
+            .only("EMPLEADO, FCH_PRG, TIPO_MOV")
+            .where("TIPO_REG = ?", key_)
+            .each([&](const Ptux& earlier) {
+                const auto* own = findIn(byEmployee, earlier.empleado);
+                loaded = loaded || (own && std::ranges::any_of(*own, [&](const Ptux* mark) {
+                                        return mark->fch_prg == earlier.fch_prg &&
+                                               sameCode(mark->tipo_mov, earlier.tipo_mov);
+                                    }));
+            });
+        if (loaded)
+            throw Refusal{"Las marcaciones del archivo " + clip(ctx_.glo.input) +
+                              " ya fueron cargadas en el periodo " + key_ +
+                              "; para cargarlo de nuevo, use la ventana de carga",
+                          "Revise", Icon::Stop};
     }
 
     Context& ctx_;

@@ -19,6 +19,9 @@ struct MarkLoad {
     Plt policy;
     // Whether the marks of the period's earlier load go. They stay when the file gives no mark.
     bool replacesEarlier = false;
+    // Called without its window, which asks whether the earlier load goes: a file that the period's load
+    // already holds is refused rather than loaded twice.
+    bool refusesLoaded = false;
 };
 
 // The file is GLO:INPUT.

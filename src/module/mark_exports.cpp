@@ -24,7 +24,11 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         const Plt& chosen = threadRecord<Plt>();
         const Plt policy = isBlank(chosen.politica) ? chosen : db::reread(ctx.db, chosen).value_or(chosen);
         if (isBlank(ctx.glo.input)) ctx.glo.input = clip(policy.pthdoc);
-        return marks::srcImpPtuxPlano(ctx, {{Date{from}, Date{to}}, debug != 0, text(id_field), policy});
+        return marks::srcImpPtuxPlano(ctx, {.range = {Date{from}, Date{to}},
+                                            .debug = debug != 0,
+                                            .idField = text(id_field),
+                                            .policy = policy,
+                                            .refusesLoaded = true});
     });
 }
 

@@ -72,6 +72,7 @@ public:
 
     void iniciaImportacion() {
         db::Transaction tx{ctx_.db};
+        refuseIfGenerated();
         // The identification by the employee's class is the import's alone.
         const bool byClass = sameCode(generation_.idField, "CLASE_EMP");
         EmployeeFinder employees{ctx_.db, byClass ? QString{} : generation_.idField, tracer_};
@@ -83,6 +84,27 @@ private:
     DateRange pairingRange() const {
         const auto [from, to] = generation_.range;
         return {revFiant_ ? from - 1 : from, to};
+    }
+
+    // Without a window nothing is deleted first, so the same range generated again, or by two processes at
+    // once, would pay its hours twice. A row made of a mark carries the mark's TIPO_REG and USUARIO in ORIGEN
+    // and USR_MDF: a row of the range that the employee's marks of this kind could have made refuses the run.
+    // A blank ORIGEN is also that of an imported file's rows, and a manual row, overtime aside, is never made
+    // here. The turn to write makes the second run see the first one's rows.
+    void refuseIfGenerated() const {
+        if (generation_.replaces) return;
+        const db::Sql madeOfMarks =
+            db::Sql{
+                " AND COALESCE(ORIGEN, '') <> '' AND COALESCE(MANUAL, '') IN ('', 'H') AND EXISTS (SELECT 1 "
+                "FROM PTUX WHERE PTUX.EMPLEADO = PTUD.EMPLEADO AND PTUX.TIPO_REG = PTUD.ORIGEN AND "
+                "PTUX.USUARIO = PTUD.USR_MDF AND PTUX.FCH_PRG >= ? AND PTUX.FCH_PRG <= ?",
+                startOf(pairingRange().from), startOf(generation_.range.to + 2)} +
+            marksOfType(ctx_, generation_.tipoGen) + ")";
+        if (db::Select<Ptud>{ctx_.db}.where(programmedIn(generation_.range) + madeOfMarks).any())
+            throw Refusal{"Los tiempos de las marcaciones del " + slashed(generation_.range.from) + " al " +
+                              slashed(generation_.range.to) +
+                              " ya fueron generados; para generarlos de nuevo, use la ventana de generación",
+                          "Revise", Icon::Stop};
     }
 
     // Whether a mark of an employee that exists was read.

@@ -265,11 +265,35 @@ TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingA
     expectTurns({liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); }});
 }
 
-// A process deletes nothing, so the second import finds the file's rows that the first one wrote, and is
-// refused.
+// A process deletes nothing, so the second import finds the rows that the first one wrote, and is refused:
+// of a mark file, of the captured marks, and of a mark file loaded into the captured marks.
 TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
     expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
                  [&] { unimport(); }, "ya fue importado"});
+    expectTurns({{"call", "SRCIMPPTUD_PTUX", "2026-03-01", "2026-03-15", "0", "", "Todas", "--set",
+                  "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("inconsistencias"), "--db",
+                  database.location()},
+                 "PTUD",
+                 [&] { return imported(); },
+                 Second::Refused,
+                 [&] { unimport(); },
+                 "ya fueron generados"});
+    QByteArray file;
+    for (const Emp& emp : db::Select<Emp>{ctx.db}.all())
+        file += "XXX20260302080001T1" + clip(emp.empleado).leftJustified(10).toUtf8() + "YYYY\r\n";
+    QStringList load{"call",       "SRCIMPPTUX_PLANO",
+                     "2026-03-01", "2026-03-15",
+                     "0",          "",
+                     "--set",      "GLO:INPUT=" + writeText("marcas.txt", file),
+                     "--set",      "VRT:DESTINO=Archivo",
+                     "--set",      "VRT:TMPFILE=" + path("inconsistencias"),
+                     "--db",       database.location()};
+    for (const char* setting :
+         {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03", "GLO:PRD=09"})
+        load += {"--set", setting};
+    expectTurns({load, "PTUX", [&] { return rows<Ptux>("EMPLEADO, FCH_PRG", "EMPLEADO, FCH_PRG, CNSPTUX"); },
+                 Second::Refused, [&] { sql("DELETE FROM PTUX WHERE TIPO_REG = '01PL20260309'"); },
+                 "ya fueron cargadas"});
 }
 
 // The sample's first half of February has liquidated hours, and corrected shift records of closed periods.

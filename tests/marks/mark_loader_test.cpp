@@ -133,31 +133,35 @@ TEST_P(MarkLoad, TheWindowLoadsTheFileOfAPeriod) {
     EXPECT_THAT(desktop.printed, Contains(Has("Nro Grabados")));
 }
 
-TEST_P(MarkLoad, TheHostLoadsAFile) {
+TEST_P(MarkLoad, TheHostLoadsAFileAndRefusesToLoadItAgain) {
+    // A mark captured by hand is no load, whatever it holds.
+    insert<Ptux>(markColumns, {"E1, 2026-03-02 08:00, E, , T1, ana, MARCACION"});
     const QString file = writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
-    const Finished done = call({"SRCIMPPTUX_PLANO",
-                                "2026-03-01",
-                                "2026-03-15",
-                                "0",
-                                "CARNET",
-                                "--set",
-                                "GLO:INPUT=" + file,
-                                "--set",
-                                "GLO:TIPO_NOM=01",
-                                "--set",
-                                "GLO:CLASE_NOM=PL",
-                                "--set",
-                                "GLO:ANO=2026",
-                                "--set",
-                                "GLO:MES=03",
-                                "--set",
-                                "GLO:PRD=01",
-                                "--set",
-                                "VRT:DESTINO=Archivo",
-                                "--set",
-                                "VRT:TMPFILE=" + path("host")});
+    QStringList arguments{"SRCIMPPTUX_PLANO", "2026-03-01", "2026-03-15",       "0",
+                          "CARNET",           "--set",      "GLO:INPUT=" + file};
+    for (const char* setting : {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03",
+                                "GLO:PRD=01", "VRT:DESTINO=Archivo"})
+        arguments += {"--set", setting};
+    arguments += {"--set", "VRT:TMPFILE=" + path("host")};
+    const Finished done = call(arguments);
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
-    EXPECT_EQ(rows<Ptux>("EMPLEADO, TIPO_REG"), Lines{"E1, 01PL20260301"});
+    const Lines once = rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX");
+    EXPECT_EQ(once, (Lines{"E1, 2026-03-02 08:00, MARCACION", "E1, 2026-03-02 08:00, 01PL20260301"}));
+
+    const Finished again = call(arguments);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err, Has("ya fueron cargadas en el periodo 01PL20260301"));
+    EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"), once);
+
+    // Other marks of the period, and the same file for another period, load beside them.
+    writeText("marcas.txt", fixed("20260303", "0800", "01", "E1"));
+    EXPECT_EQ(call(arguments).status, 0);
+    writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
+    arguments[arguments.indexOf("GLO:PRD=01")] = "GLO:PRD=02";
+    EXPECT_EQ(call(arguments).status, 0);
+    EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"),
+              (Lines{"E1, 2026-03-02 08:00, MARCACION", "E1, 2026-03-02 08:00, 01PL20260301",
+                     "E1, 2026-03-03 08:00, 01PL20260301", "E1, 2026-03-02 08:00, 01PL20260302"}));
 }
 
 }  // namespace

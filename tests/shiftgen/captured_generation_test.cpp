@@ -1,6 +1,7 @@
 #include "marks/daily_marks_report.h"
 #include "shiftgen/captured_generation.h"
 #include "shiftgen/ui/captured_marks_windows.h"
+#include "suite/vrt55/users.h"
 #include "support/screen.h"
 #include "support/world.h"
 
@@ -230,14 +231,40 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
     EXPECT_THAT(report(), Contains(Has("17 - NO ENTRO PERO SALIO")));
 }
 
-TEST_P(CapturedMarks, TheHostRunsItForARange) {
-    marks({"E1, 2026-03-02 08:00, E, , MANUAL, ana", "E1, 2026-03-02 12:00, S, , MANUAL, ana",
-           "E2, 2026-03-02 08:00, E, , MARCACION, reloj"});
-    const Finished done = call({"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Marcaciones",
-                                "--set", "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")});
+TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
+    // The marks that a user captures by hand are those of the account that runs the host.
+    const QString user = suite::accountName();
+    marks({"E1, 2026-03-02 08:00, E, , MANUAL, " + user, "E1, 2026-03-02 12:00, S, , MANUAL, " + user,
+           "E2, 2026-03-02 08:00, E, , MARCACION, reloj", "E2, 2026-03-05 08:00, E, , MARCACION, reloj"});
+    // A row of the same day that an import of a file wrote.
+    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, OBSERVACIONES2",
+                 {"E2, 2026-03-02, 2026-03-02 08:00, a.txt"});
+    const auto generation = [&](const char* from, const char* to, const char* type) {
+        return call({"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo", "--set",
+                     "VRT:TMPFILE=" + path("host")});
+    };
+    const Finished done = generation("2026-03-02", "2026-03-02", "Marcaciones");
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
-    EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, ORIGEN"), Lines{"E2, 2026-03-02 08:00, MARCACION"});
+    const auto generated = [&] { return shifts("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, ORIGEN"); };
+    const Lines once = generated();
+    EXPECT_EQ(once,
+              (Lines{"E2, 2026-03-02, 2026-03-02 08:00, ", "E2, 2026-03-02, 2026-03-02 08:00, MARCACION"}));
     EXPECT_THAT(readLines(path("host.ozt")), Contains(Has("15 - ENTRO Y NO SALIO")));
+
+    // Every kind that takes the same marks is refused; another kind, or another day, is generated.
+    for (const char* type : {"Marcaciones", "Todas"}) {
+        SCOPED_TRACE(type);
+        const Finished again = generation("2026-03-01", "2026-03-03", type);
+        EXPECT_EQ(again.status, 1);
+        EXPECT_THAT(again.err, Has("ya fueron generados"));
+        EXPECT_EQ(generated(), once);
+    }
+    EXPECT_EQ(generation("2026-03-02", "2026-03-02", "Manual").status, 0);
+    EXPECT_EQ(generation("2026-03-05", "2026-03-05", "Marcaciones").status, 0);
+    EXPECT_EQ(generated(),
+              (Lines{"E1, 2026-03-02, 2026-03-02 08:00, MANUAL", "E2, 2026-03-02, 2026-03-02 08:00, ",
+                     "E2, 2026-03-02, 2026-03-02 08:00, MARCACION",
+                     "E2, 2026-03-05, 2026-03-05 08:00, MARCACION"}));
 }
 
 TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndReported) {
