@@ -4,24 +4,13 @@
 
 #include <QCoreApplication>
 
+#include "fuzz_company.h"
 #include "fuzz_input.h"
-#include "module/session.h"
 #include "novelties/canteen_import.h"
-#include "platform/db/connection.h"
-#include "platform/desktop/console_desktop.h"
-#include "sample/company.h"
-#include "suite/vrt55/users.h"
 
 using namespace qarv;
 
 namespace {
-
-class SilentDesktop : public ConsoleDesktop {
-public:
-    void show(const Message&) override {}
-    void stop(const QString&) override {}
-    int openDocument(const QString&) override { return opened; }
-};
 
 // The seeds name the sample's employees and the days of its liquidated period, which follow from today.
 class FixedClock : public Clock {
@@ -29,19 +18,8 @@ public:
     Instant now() const override { return {Date::of(2026, 3, 20), Time::of(8, 0)}; }
 };
 
-struct Company {
+struct Company : fuzz::SampleCompany<FixedClock> {
     Company() {
-        {
-            db::Connection creating{location, db::Access::Create};
-            db::Transaction tx{creating};
-            createTables(tx);
-            suite::registerFirstUser(tx, suite::accountName());
-            sample::fill(tx, 8, clock.today());
-            tx.commit();
-        }
-        suite::signIn(ctx, suite::accountName());
-        ctx.vrt.proceso_web = processHostName;
-        ctx.log.setPath("/dev/null");
         ctx.glo.envio = "KS";
         ctx.glo.agrupacion = "KSIN";
         import.policy = *db::fetch<Plt>(ctx.db, "CASINO");
@@ -50,13 +28,6 @@ struct Company {
         import.periods = novelties::cargaPeriodos(ctx, import.range, true);
     }
 
-    QTemporaryDir folder;
-    QString location = folder.filePath("fuzz.sqlite");
-    FixedClock clock;
-    SilentDesktop desktop;
-    module::Process process;
-    module::Session session{process, location, desktop, clock};
-    Context& ctx = session.context();
     novelties::CanteenImport import;
 };
 

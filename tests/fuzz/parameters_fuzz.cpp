@@ -7,47 +7,15 @@
 #include <QCoreApplication>
 
 #include "core/period_close.h"
+#include "fuzz_company.h"
 #include "fuzz_input.h"
-#include "module/session.h"
-#include "platform/db/connection.h"
-#include "platform/desktop/console_desktop.h"
-#include "sample/company.h"
 #include "schedules/schedule_generation.h"
-#include "suite/vrt55/users.h"
 
 using namespace qarv;
 
 namespace {
 
-class SilentDesktop : public ConsoleDesktop {
-public:
-    void show(const Message&) override {}
-    void stop(const QString&) override {}
-};
-
-struct Company {
-    Company() {
-        {
-            db::Connection creating{location, db::Access::Create};
-            db::Transaction tx{creating};
-            createTables(tx);
-            suite::registerFirstUser(tx, suite::accountName());
-            sample::fill(tx, 8, clock.today());
-            tx.commit();
-        }
-        suite::signIn(ctx, suite::accountName());
-        ctx.vrt.proceso_web = processHostName;
-        ctx.log.setPath("/dev/null");
-    }
-
-    QTemporaryDir folder;
-    QString location = folder.filePath("fuzz.sqlite");
-    Clock clock;
-    SilentDesktop desktop;
-    module::Process process;
-    module::Session session{process, location, desktop, clock};
-    Context& ctx = session.context();
-};
+using Company = fuzz::SampleCompany<>;
 
 Company* company = nullptr;
 
