@@ -127,6 +127,8 @@ private:
     // rest with them; a range must lie within the period's time dates, which are what it replaces.
     void refuseUnsoundInput() const {
         const auto refuse = [](const QString& text) { throw Refusal{text, "Revise", Icon::Stop}; };
+        if (!glo().period().complete())
+            refuse("Indique la nómina (tipo y clase) y el periodo (año, mes y periodo) a liquidar.");
         const auto cpr = fetchPeriod(ctx_.db, glo().period());
         if (!cpr) refuse(periodName() + " no existe: no se conocen sus fechas ni las horas que debe.");
         if (!db::fetch<Tnm>(ctx_.db, glo().tipo_nom))

@@ -291,6 +291,10 @@ TEST_P(Liquidation, InputThatCannotBeRightIsRefusedBeforeAnythingIsDeleted) {
         {"no period row", "DELETE FROM CPR", range,
          "Revise: El periodo 2026 03 01 de la nómina 01 PL no existe: no se conocen sus fechas ni las horas "
          "que debe."},
+        {"no year",
+         "",
+         {"GLO:ANO="},
+         "Revise: Indique la nómina (tipo y clase) y el periodo (año, mes y periodo) a liquidar."},
         {"no period at all",
          "",
          {"GLO:ANO=-1"},
@@ -327,7 +331,7 @@ TEST_P(Liquidation, InputThatCannotBeRightIsRefusedBeforeAnythingIsDeleted) {
             arguments += {"--set", setting};
         const Finished host = call(arguments);
         EXPECT_EQ(host.status, 1);
-        EXPECT_THAT(host.err, Has(QString{each.message}.mid(QString{"Revise: "}.size())));
+        EXPECT_THAT(host.err, Has(each.message));
 
         ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
         ctx.glo.f_inicial = day("2026-03-02");
