@@ -134,6 +134,7 @@ protected:
         shifts += {"E1, D1, 3, 1, 2026-03-03 16:00, 2026-03-03 18:00, C9",
                    "E1, D1, 2, 1, 2026-03-07 08:00, 2026-03-07 16:00, C0",
                    "E1, D1, 1, 0, 2026-03-07 08:00, 2026-03-07 16:00, C0",
+                   "E2, D1, 1, 1, 2026-03-08 20:00, 2026-03-09 08:00, N1",
                    "E2, D1, 1, 1, 2026-03-07 22:00, 2026-03-08 06:00, N1",
                    "E2, D1, 1, 1, 2026-03-06 22:00, 2026-03-07 06:00, N1",
                    "E2, D1, 1, 1, 2026-03-04 00:00, 2026-03-04 04:00, N1",
@@ -166,10 +167,13 @@ TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
                                    "E1, 001, 2026-03-04, 8, C6, A1", "E1, 001, 2026-03-05, 8, C6, A1",
                                    "E1, 001, 2026-03-06, 8, C6, A1", "E1, 001, 2026-03-08, 2, C6, A1",
                                    "E1, 002, 2026-03-08, 7, C6, A1",
-                                   // Nights, one from midnight; the holiday morning pays 020.
+                                   // Nights, one from midnight; the holiday pays 020. The last one
+                                   // is paid whole: its morning on the 9th, under that day's class.
+                                   "E2, 001, 2026-03-09, 2, N1, A1", "E2, 002, 2026-03-08, 0.3, N1, A1",
                                    "E2, 010, 2026-03-04, 4, N1, A1", "E2, 010, 2026-03-06, 2, N1, A1",
                                    "E2, 010, 2026-03-07, 6, N1, A1", "E2, 010, 2026-03-07, 2, N1, A1",
-                                   "E2, 020, 2026-03-08, 6, N1, A1",
+                                   "E2, 010, 2026-03-09, 6, N1, A1", "E2, 020, 2026-03-08, 6, N1, A1",
+                                   "E2, 020, 2026-03-08, 4, N1, A1",
                                    // A compensated holiday is paid as basic hours.
                                    "E3, 001, 2026-03-08, 6, F1, A1", "E3, 002, 2026-03-08, 1, F1, A1",
                                    // The real marks of a record authorised from them.
@@ -380,7 +384,7 @@ TEST_P(Liquidation, ReplacesThePeriodOnlyWhenTheUserAgrees) {
 
     desktop.answers = {true};
     expectAllOrNothing([&] { return liquidate(); });
-    EXPECT_EQ(liquidated().size(), 25);
+    EXPECT_EQ(liquidated().size(), 29);
     EXPECT_EQ(liquidated().front(), "E9, 001, , 5, , ");
 }
 
@@ -441,9 +445,9 @@ TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
               window.click("?Btnliq", pressOk);
               EXPECT_EQ(window.text("?GLO:OUPUT"), "Proceso Terminado");
           });
-    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_EQ(liquidated().size(), 28);
     EXPECT_THAT(desktop.printed, testing::Contains(Has("E4  Mora Juan")));
-    EXPECT_THAT(desktop.printed, testing::Contains("Total general | 24 | 143.7"));
+    EXPECT_THAT(desktop.printed, testing::Contains("Total general | 28 | 156.0"));
     EXPECT_THAT(
         desktop.printed,
         testing::Contains("1 turno válido del rango no se liquida por su tipo de programación (solo se "
@@ -491,7 +495,7 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
               "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01",
               "--set", "VRT:TMPFILE=" + path("informe")});
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
-    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_EQ(liquidated().size(), 28);
     EXPECT_TRUE(QFile::exists(path("informe.pdf")));
     const Lines trace = readLines(path("traza.txt"));
     ASSERT_FALSE(trace.isEmpty());
