@@ -184,8 +184,9 @@ private:
         refs_.hrsDnh = calcHrsDnh(ctx_, glo().period());
         // The period or its payroll type went while the user was asked.
         if (refs_.hrsCpr == noSuchPeriod || refs_.hrsDnh == noSuchPeriod)
-            throw Refusal{periodName() + " ya no existe: no se conocen las horas que debe.", "Revise",
-                          Icon::Stop};
+            throw Refusal{
+                periodName() + " o su tipo de nómina ya no existen: no se conocen las horas que debe.",
+                "Revise", Icon::Stop};
     }
 
     // To the day after the range, which holds the morning of a night shift that enters on its last day.

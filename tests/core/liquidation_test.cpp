@@ -406,6 +406,28 @@ TEST_P(Liquidation, ALiquidationThatAnotherUserWritesMeanwhileIsNotReplacedUnask
     EXPECT_EQ(liquidated(), Lines{"E9, 001, , 0, , "});
 }
 
+TEST_P(Liquidation, APayrollTypeRemovedWhileTheUserIsAskedStopsTheRunBeforeItDeletes) {
+    worked();
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
+                 {"01, PL, 2026, 03, 01, E9, 001, 5"});
+    desktop.answers = {true};
+    db::Connection other{database.location()};
+    bool removed = false;
+    ctx.db.onStatement = [&](const QString& text) {
+        if (removed || !text.contains("FROM HCP")) return;
+        removed = true;
+        db::Transaction tx{other};
+        other.execute(db::Sql{"DELETE FROM TNM"});
+        tx.commit();
+    };
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    ctx.db.onStatement = {};
+    EXPECT_EQ(desktop.captioned,
+              Lines{"Revise: El periodo 2026 03 01 de la nómina 01 PL o su tipo de nómina ya "
+                    "no existen: no se conocen las horas que debe."});
+    EXPECT_EQ(liquidated(), Lines{"E9, 001, , 5, , "});
+}
+
 TEST_P(Liquidation, WithoutPayrollParametersNothingChanges) {
     worked();
     sql("DELETE FROM VSY");
