@@ -78,6 +78,7 @@ public:
         : ctx_(ctx), job_(job), trace_(job.traced ? LiquidationTrace{ctx.log} : LiquidationTrace{}) {}
 
     Outcome run() {
+        refuseUnsoundInput();
         settings_ = readSettings(ctx_);
         const bool existed = hasLiquidation();
         if (existed && !ctx_.desktop.ask({"Ya existe Liquidación. Desea Continuar ?", "Confirme",
@@ -114,6 +115,33 @@ private:
     const Glo& glo() const { return ctx_.glo; }
     DateRange range() const { return {glo().f_inicial, glo().f_final}; }
     bool byShiftRecords() const { return sameCode(job_.basis, "A") || sameCode(job_.basis, "T"); }
+
+    QString periodName() const {
+        const PeriodKey& key = glo().period();
+        return "El periodo " + clip(key.ano) + " " + clip(key.mes) + " " + clip(key.periodo) +
+               " de la nómina " + clip(key.tipo_nom) + " " + clip(key.clase_nom);
+    }
+
+    // What cannot give a right liquidation is refused before the question, so that nothing is deleted: a
+    // period or a payroll type that is not there leaves the hours owed unknown, and every cap and the paid
+    // rest with them; a range must lie within the period's time dates, which are what it replaces.
+    void refuseUnsoundInput() const {
+        const auto refuse = [](const QString& text) { throw Refusal{text, "Revise", Icon::Stop}; };
+        if (!glo().period().complete())
+            refuse("Indique la nómina (tipo y clase) y el periodo (año, mes y periodo) a liquidar.");
+        const auto cpr = fetchPeriod(ctx_.db, glo().period());
+        if (!cpr) refuse(periodName() + " no existe: no se conocen sus fechas ni las horas que debe.");
+        if (!db::fetch<Tnm>(ctx_.db, glo().tipo_nom))
+            refuse("El tipo de nómina " + clip(glo().tipo_nom) +
+                   " no existe: no se conocen las horas por día que debe el periodo.");
+        const DateRange period = cpr->timeDates();
+        const QString asked = "del " + dotted(range().from) + " al " + dotted(range().to);
+        if (range().to < range().from) refuse("Las fechas a liquidar están invertidas: " + asked + ".");
+        if (!period.contains(range().from) || !period.contains(range().to))
+            refuse("Las fechas a liquidar, " + asked +
+                   ", no están dentro de las fechas de tiempos del periodo, del " + dotted(period.from) +
+                   " al " + dotted(period.to) + ".");
+    }
 
     void status(const QString& text, Pace& pace) {
         ctx_.glo.ouput = text;
@@ -154,10 +182,16 @@ private:
         });
         refs_.hrsCpr = calcHrsCpr(ctx_, glo().period());
         refs_.hrsDnh = calcHrsDnh(ctx_, glo().period());
+        // The period or its payroll type went while the user was asked.
+        if (refs_.hrsCpr == noSuchPeriod || refs_.hrsDnh == noSuchPeriod)
+            throw Refusal{
+                periodName() + " o su tipo de nómina ya no existen: no se conocen las horas que debe.",
+                "Revise", Icon::Stop};
     }
 
+    // To the day after the range, which holds the morning of a night shift that enters on its last day.
     void loadCalendar() {
-        ctx_.glo.tab_d = calendarDays(ctx_, glo().clase_nom, range());
+        ctx_.glo.tab_d = calendarDays(ctx_, glo().clase_nom, {range().from, range().to + 1});
         for (const Dnt& dnt : ctx_.glo.tab_d) refs_.days.emplace(dnt.f_nohabil.number(), dnt);
     }
 
@@ -194,7 +228,7 @@ private:
         } else {
             db::Select<Ptrl>{ctx_.db}
                 .where(ofBlock)
-                .where("FECHA >= ? AND FECHA <= ?", startOf(range().from), startOf(range().to + 1))
+                .where("FECHA >= ? AND FECHA < ?", startOf(range().from), startOf(range().to + 2))
                 .each([&](const Ptrl& mark) { block.marks[mark.empleado].push_back(mark); });
             for (auto& [employee, marks] : block.marks) std::ranges::sort(marks, markBefore);
         }
@@ -287,14 +321,19 @@ private:
         return pair;
     }
 
-    // An entry opens a pair, and the next exit closes it. An exit with no entry open closes nothing.
+    // An entry opens a pair, and the next exit closes it. An exit with no entry open closes nothing. An entry
+    // still open after the last day pairs with the first exit of the day after, and an entry of that day
+    // belongs to the next period: its run drops the exit whose entry was this one's.
     void liquidateMarks(const Emp& emp, const Block& block) {
         const auto* marks = findIn(block.marks, emp.empleado);
         if (!marks) return;
         const Instant end = startOf(range().to + 1);
         std::optional<Instant> entrada;
         for (const Ptrl& mark : *marks) {
-            if (sameCode(mark.tipo_mov, "E") && mark.fecha < end) entrada = mark.fecha;
+            if (sameCode(mark.tipo_mov, "E")) {
+                if (mark.fecha >= end) break;
+                entrada = mark.fecha;
+            }
             if (!sameCode(mark.tipo_mov, "S") || !entrada) continue;
             liquidatePair(emp, block, {*entrada, mark.fecha, std::min(mark.fecha.date, range().to)});
             entrada.reset();
@@ -302,8 +341,8 @@ private:
     }
 
     void liquidatePair(const Emp& emp, const Block& block, const Pair& pair) {
-        QString horario = pair.record ? cut(clip(pair.record->horario), 2) : QString{};
-        if (isBlank(horario)) horario = cut(clip(emp.horario), 2);
+        QString horario = pair.record ? clip(pair.record->horario) : QString{};
+        if (isBlank(horario)) horario = clip(emp.horario);
         if (isBlank(horario)) return trace_.noSchedule(emp.empleado);
         trace_.pair(emp.nombre, emp.apellido, pair.day);
         for (const Piece& piece : cutAtMidnight(pair.entrada, pair.salida))
@@ -337,7 +376,7 @@ private:
     }
 
     void addLine(const Emp& emp, const Block& block, const Hcp& range, Date fecha, double horas) {
-        Line line{clip(range.concepto), fecha, horas, cut(clip(range.horario), 2), clip(range.clase_dia)};
+        Line line{clip(range.concepto), fecha, horas, clip(range.horario), clip(range.clase_dia)};
         if (compensatedOn(block, emp.empleado, fecha)) {
             trace_.compensated(line.concepto, refs_.basic, fecha);
             line.concepto = refs_.basic;
@@ -354,7 +393,7 @@ private:
 
     void closeAndWrite(db::Transaction& tx, const Emp& emp, const Ptud* last) {
         const PeriodFigures figures{refs_.basic,  settings_.paidRest, refs_.hrsCpr,
-                                    refs_.hrsDnh, range().to,         cut(clip(emp.horario), 2)};
+                                    refs_.hrsDnh, range().to,         clip(emp.horario)};
         const auto capOf = [this](const Line& line) {
             const Hcp* range = refs_.schedule(line.horario, line.clase_dia, refs_.basic);
             return range ? range->horas : 0.0;

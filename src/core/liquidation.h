@@ -19,8 +19,9 @@ struct Liquidation {
     bool reports = true;
 };
 
-// Replaces the period's earlier liquidation, after asking, and prints the report. Whatever went wrong has
-// been reported when this returns.
+// Replaces the period's earlier liquidation, after asking, and prints the report. A period or payroll type
+// that is not there, or a range that is reversed or leaves the period's time dates, is refused before the
+// question. Whatever went wrong has been reported when this returns.
 Outcome srcPtlq(Context& ctx, const Liquidation& job);
 
 // The header line that the window writes before each run.

@@ -28,7 +28,9 @@ protected:
              "01, PL, 2026, 03, 01, E1, 2026-03-02, NOC, 2, 0",
              "01, PL, 2026, 03, 01, E1, 2026-03-02, OTR, 5, 0",
              // Authorised: its period counts HORAS_AUT.
-             "01, PL, 2026, 03, 01, E2, 2026-03-03, ORD, 8, 7.25"});
+             "01, PL, 2026, 03, 01, E2, 2026-03-03, ORD, 8, 7.25",
+             // The morning of a night shift that entered on the last day of the period before.
+             "01, PL, 2026, 02, 02, E2, 2026-03-02, ORD, 6, 0"});
         insert<Ptud>(
             "TIPO_NOM, CLASE_NOM, FCH_PRG, EMPLEADO, SUC_CIA, HORA_ENTRADA, HORA_SALIDA, OBSERVACIONES",
             {"01, PL, 2026-03-02, E1, Norte, 2026-03-02 06:00, 2026-03-02 10:00, primera",
@@ -53,6 +55,7 @@ TEST_P(ColumnarReport, SpreadsEachDaysHoursOverTheColumns) {
     EXPECT_THAT(pages, Contains("Lun-2 | Norte | 06:00 | 18:30 | 8.00 | 2.00 | -1.00 | 9.00 | segunda"));
     EXPECT_THAT(pages, Contains("Mar-3"));
     EXPECT_THAT(pages, Contains("Mar-3 | 7.25 | 7.25"));
+    EXPECT_THAT(pages, Contains("Lun-2 | 6.00 | 6.00"));
     EXPECT_THAT(pages, Not(Contains(Has("Retirado"))));
     EXPECT_THAT(pages, Not(Contains(Has("Oculto"))));
     // The columns hold what the groupings take of the liquidated hours.

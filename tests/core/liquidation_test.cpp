@@ -134,6 +134,7 @@ protected:
         shifts += {"E1, D1, 3, 1, 2026-03-03 16:00, 2026-03-03 18:00, C9",
                    "E1, D1, 2, 1, 2026-03-07 08:00, 2026-03-07 16:00, C0",
                    "E1, D1, 1, 0, 2026-03-07 08:00, 2026-03-07 16:00, C0",
+                   "E2, D1, 1, 1, 2026-03-08 20:00, 2026-03-09 08:00, N1",
                    "E2, D1, 1, 1, 2026-03-07 22:00, 2026-03-08 06:00, N1",
                    "E2, D1, 1, 1, 2026-03-06 22:00, 2026-03-07 06:00, N1",
                    "E2, D1, 1, 1, 2026-03-04 00:00, 2026-03-04 04:00, N1",
@@ -166,10 +167,13 @@ TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
                                    "E1, 001, 2026-03-04, 8, C6, A1", "E1, 001, 2026-03-05, 8, C6, A1",
                                    "E1, 001, 2026-03-06, 8, C6, A1", "E1, 001, 2026-03-08, 2, C6, A1",
                                    "E1, 002, 2026-03-08, 7, C6, A1",
-                                   // Nights, one from midnight; the holiday morning pays 020.
+                                   // Nights, one from midnight; the holiday pays 020. The last one
+                                   // is paid whole: its morning on the 9th, under that day's class.
+                                   "E2, 001, 2026-03-09, 2, N1, A1", "E2, 002, 2026-03-08, 0.3, N1, A1",
                                    "E2, 010, 2026-03-04, 4, N1, A1", "E2, 010, 2026-03-06, 2, N1, A1",
                                    "E2, 010, 2026-03-07, 6, N1, A1", "E2, 010, 2026-03-07, 2, N1, A1",
-                                   "E2, 020, 2026-03-08, 6, N1, A1",
+                                   "E2, 010, 2026-03-09, 6, N1, A1", "E2, 020, 2026-03-08, 6, N1, A1",
+                                   "E2, 020, 2026-03-08, 4, N1, A1",
                                    // A compensated holiday is paid as basic hours.
                                    "E3, 001, 2026-03-08, 6, F1, A1", "E3, 002, 2026-03-08, 1, F1, A1",
                                    // The real marks of a record authorised from them.
@@ -208,6 +212,165 @@ TEST_P(Liquidation, RealMarksPairInTimeOrderAndAnExitAtTheEndOfTheRangeCloses) {
                                    "E2, 010, 2026-03-03, 6, CE, A1", "E2, 020, 2026-03-08, 4, CE, A1"}));
 }
 
+// The fortnight after the week, 9 to 15 March, with no day off.
+void addTheNextPeriod(World& world) {
+    world.insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                      {"01, PL, 2026, 03, 02, 2026-03-09, 2026-03-15"});
+    Lines days;
+    for (int day = 10; day <= 16; ++day) days += QString{"PL, 2026-03-%1, H, N"}.arg(day);
+    world.insert<Dnt>("CLASE, F_NOHABIL, CLASE_DIA, IND_FEST", days);
+}
+
+// A shift that enters on the week's last day is paid whole in the week, each piece under its own day's class
+// and on its own date; the next period pays none of it. Both bases agree.
+TEST_P(Liquidation, AShiftThatEntersOnTheLastDayIsPaidOnceAndWholeInItsEntrysPeriod) {
+    addTheNextPeriod(*this);
+    // E2 works the holiday evening into the Monday; E4 forgets the exit on the Sunday night.
+    insert<Ptud>(shiftColumns, {"E2, D1, 1, 1, 2026-03-08 20:00, 2026-03-09 08:00, N1",
+                                "E2, D1, 1, 1, 2026-03-09 22:00, 2026-03-10 06:00, N2",
+                                "E4, D1, 1, 1, 2026-03-08 22:00, , R1",
+                                "E4, D1, 1, 1, 2026-03-09 08:00, 2026-03-09 16:00, R2"});
+    insert<Ptrl>("EMPLEADO, TIPO_MOV, FECHA",
+                 {"E2, E, 2026-03-08 20:00", "E2, S, 2026-03-09 08:00", "E2, E, 2026-03-09 22:00",
+                  "E2, S, 2026-03-10 06:00", "E4, E, 2026-03-08 22:00", "E4, E, 2026-03-09 08:00",
+                  "E4, S, 2026-03-09 16:00"});
+    for (const char* basis : {"A", "R"}) {
+        sql("DELETE FROM PTLQ");
+        ASSERT_EQ(liquidate(basis), Outcome::Done) << basis;
+        ctx.glo.setPeriod({"01", "PL", "2026", "03", "02"});
+        ctx.glo.f_inicial = day("2026-03-09");
+        ctx.glo.f_final = day("2026-03-15");
+        ASSERT_EQ(liquidate(basis), Outcome::Done) << basis;
+        ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+        ctx.glo.f_inicial = day("2026-03-02");
+        ctx.glo.f_final = day("2026-03-08");
+        EXPECT_EQ(
+            rows<Ptlq>("PERIODO, EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS", "CNSPTLQ"),
+            (Lines{// 12 hours: the holiday evening, then the Monday's night and morning; paid rest on 2.
+                   "01, E2, 001, 2026-03-09, 2", "01, E2, 002, 2026-03-08, 0.3", "01, E2, 010, 2026-03-09, 6",
+                   "01, E2, 020, 2026-03-08, 4",
+                   // The next shift is the next period's; so is a pair that begins on its first day.
+                   "02, E2, 010, 2026-03-09, 2", "02, E2, 010, 2026-03-10, 6", "02, E4, 001, 2026-03-09, 8"}))
+            << basis;
+    }
+}
+
+// A schedule is known by its whole code: D1X pays 001 from 09:00 to 13:00 up to 3 hours, beside D1.
+TEST_P(Liquidation, ASchedulesWholeCodeChoosesItsConceptsItsCapAndTheLinesSchedule) {
+    insert<Hcp>("HORARIO, CLASE_DIA, CONCEPTO, HORAS, H_INI, H_FIN", {"D1X, H, 001, 3, 09:00, 13:00"});
+    sql("UPDATE EMP SET HORARIO = 'D1X' WHERE EMPLEADO = 'E1'");
+    insert<Ptud>(shiftColumns, {"E1, D1X, 1, 1, 2026-03-03 08:00, 2026-03-03 16:00, C1",
+                                "E3, D1, 1, 1, 2026-03-03 08:00, 2026-03-03 16:00, C3"});
+    insert<Ptrl>("EMPLEADO, TIPO_MOV, FECHA", {"E1, E, 2026-03-03 08:00", "E1, S, 2026-03-03 16:00",
+                                               "E3, E, 2026-03-03 08:00", "E3, S, 2026-03-03 16:00"});
+    for (const char* basis : {"A", "R"}) {
+        desktop.answers = {true};
+        ASSERT_EQ(liquidate(basis), Outcome::Done) << basis;
+        EXPECT_EQ(rows<Ptlq>("EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS, HORARIO", "CNSPTLQ"),
+                  (Lines{"E1, 001, 2026-03-03, 3, D1X", "E1, 001, 2026-03-08, 1, D1X",
+                         "E1, 002, 2026-03-08, 0.7, D1X", "E3, 001, 2026-03-03, 8, D1",
+                         "E3, 002, 2026-03-08, 1.3, D1"}))
+            << basis;
+    }
+}
+
+// Input that cannot give a right liquidation, through the process host and through the run that the window
+// calls: refused before the question, with the earlier liquidation left as it was.
+struct RefusedCase {
+    const char* name;
+    const char* statement;
+    // What the process host is given, as --set, besides the period.
+    QStringList settings;
+    const char* message;
+};
+
+TEST_P(Liquidation, InputThatCannotBeRightIsRefusedBeforeAnythingIsDeleted) {
+    worked();
+    const Lines earlier{"01, PL, 2026, 03, 01, E9, 001, 5"};
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS", earlier);
+    const QStringList range{"GLO:F_INICIAL=2026-03-02", "GLO:F_FINAL=2026-03-08"};
+    const std::vector<RefusedCase> cases{
+        {"no payroll type", "DELETE FROM TNM", range,
+         "Revise: El tipo de nómina 01 no existe: no se conocen las horas por día que debe el periodo."},
+        {"no period row", "DELETE FROM CPR", range,
+         "Revise: El periodo 2026 03 01 de la nómina 01 PL no existe: no se conocen sus fechas ni las horas "
+         "que debe."},
+        {"no year",
+         "",
+         {"GLO:ANO="},
+         "Revise: Indique la nómina (tipo y clase) y el periodo (año, mes y periodo) a liquidar."},
+        {"no period at all",
+         "",
+         {"GLO:ANO=-1"},
+         "Revise: El periodo -1 03 01 de la nómina 01 PL no existe: no se conocen sus fechas ni las horas "
+         "que debe."},
+        {"reversed",
+         "",
+         {"GLO:F_INICIAL=2026-03-08", "GLO:F_FINAL=2026-03-02"},
+         "Revise: Las fechas a liquidar están invertidas: del 08.03.2026 al 02.03.2026."},
+        {"centuries",
+         "",
+         {"GLO:F_INICIAL=1900-01-01", "GLO:F_FINAL=9999-12-31"},
+         "Revise: Las fechas a liquidar, del 01.01.1900 al 31.12.9999, no están dentro de las fechas de "
+         "tiempos del periodo, del 02.03.2026 al 08.03.2026."},
+        {"a day before",
+         "",
+         {"GLO:F_INICIAL=2026-03-01", "GLO:F_FINAL=2026-03-08"},
+         "Revise: Las fechas a liquidar, del 01.03.2026 al 08.03.2026, no están dentro de las fechas de "
+         "tiempos del periodo, del 02.03.2026 al 08.03.2026."},
+        {"the next period",
+         "",
+         {"GLO:F_INICIAL=2026-03-09", "GLO:F_FINAL=2026-03-09"},
+         "Revise: Las fechas a liquidar, del 09.03.2026 al 09.03.2026, no están dentro de las fechas de "
+         "tiempos del periodo, del 02.03.2026 al 08.03.2026."},
+    };
+    for (const RefusedCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (*each.statement) sql(db::Sql{each.statement});
+
+        QStringList arguments{"SRCPTLQ", "A", "", "--yes"};
+        for (const QString& setting :
+             QStringList{"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03", "GLO:PRD=01"} +
+                 each.settings)
+            arguments += {"--set", setting};
+        const Finished host = call(arguments);
+        EXPECT_EQ(host.status, 1);
+        EXPECT_THAT(host.err, Has(each.message));
+
+        ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+        ctx.glo.f_inicial = day("2026-03-02");
+        ctx.glo.f_final = day("2026-03-08");
+        for (const QString& setting : each.settings) {
+            const QString name = setting.section(u'=', 0, 0), value = setting.section(u'=', 1);
+            if (name == u"GLO:ANO") ctx.glo.ano = value;
+            if (name == u"GLO:F_INICIAL") ctx.glo.f_inicial = day(value);
+            if (name == u"GLO:F_FINAL") ctx.glo.f_final = day(value);
+        }
+        desktop.captioned.clear();
+        EXPECT_EQ(liquidate(), Outcome::Failed);
+        EXPECT_EQ(desktop.captioned, Lines{each.message});
+        EXPECT_THAT(desktop.questions, IsEmpty());
+        EXPECT_EQ(rows<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS"), earlier);
+        if (*each.statement) {
+            sql("DELETE FROM TNM");
+            sql("DELETE FROM CPR");
+            add(Tnm{"01", "Semanal", 8});
+            insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                        {"01, PL, 2026, 03, 01, 2026-03-02, 2026-03-08"});
+        }
+    }
+
+    // A range over part of the period is allowed; the whole period's lines are replaced.
+    desktop.answers = {true};
+    ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+    ctx.glo.f_inicial = day("2026-03-03");
+    ctx.glo.f_final = day("2026-03-03");
+    ASSERT_EQ(liquidate(), Outcome::Done);
+    const Lines dates = rows<Ptlq>("F_NOVEDAD");
+    EXPECT_FALSE(dates.isEmpty());
+    EXPECT_THAT(dates, testing::Each("2026-03-03"));
+}
+
 TEST_P(Liquidation, ReplacesThePeriodOnlyWhenTheUserAgrees) {
     worked();
     insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
@@ -221,7 +384,7 @@ TEST_P(Liquidation, ReplacesThePeriodOnlyWhenTheUserAgrees) {
 
     desktop.answers = {true};
     expectAllOrNothing([&] { return liquidate(); });
-    EXPECT_EQ(liquidated().size(), 25);
+    EXPECT_EQ(liquidated().size(), 29);
     EXPECT_EQ(liquidated().front(), "E9, 001, , 5, , ");
 }
 
@@ -241,6 +404,28 @@ TEST_P(Liquidation, ALiquidationThatAnotherUserWritesMeanwhileIsNotReplacedUnask
     EXPECT_EQ(liquidate(), Outcome::Failed);
     EXPECT_THAT(desktop.messages, testing::Contains(Has("Otro usuario acaba de liquidar este periodo")));
     EXPECT_EQ(liquidated(), Lines{"E9, 001, , 0, , "});
+}
+
+TEST_P(Liquidation, APayrollTypeRemovedWhileTheUserIsAskedStopsTheRunBeforeItDeletes) {
+    worked();
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
+                 {"01, PL, 2026, 03, 01, E9, 001, 5"});
+    desktop.answers = {true};
+    db::Connection other{database.location()};
+    bool removed = false;
+    ctx.db.onStatement = [&](const QString& text) {
+        if (removed || !text.contains("FROM HCP")) return;
+        removed = true;
+        db::Transaction tx{other};
+        other.execute(db::Sql{"DELETE FROM TNM"});
+        tx.commit();
+    };
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    ctx.db.onStatement = {};
+    EXPECT_EQ(desktop.captioned,
+              Lines{"Revise: El periodo 2026 03 01 de la nómina 01 PL o su tipo de nómina ya "
+                    "no existen: no se conocen las horas que debe."});
+    EXPECT_EQ(liquidated(), Lines{"E9, 001, , 5, , "});
 }
 
 TEST_P(Liquidation, WithoutPayrollParametersNothingChanges) {
@@ -282,15 +467,37 @@ TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
               window.click("?Btnliq", pressOk);
               EXPECT_EQ(window.text("?GLO:OUPUT"), "Proceso Terminado");
           });
-    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_EQ(liquidated().size(), 28);
     EXPECT_THAT(desktop.printed, testing::Contains(Has("E4  Mora Juan")));
-    EXPECT_THAT(desktop.printed, testing::Contains("Total general | 24 | 143.7"));
+    EXPECT_THAT(desktop.printed, testing::Contains("Total general | 28 | 156.0"));
     EXPECT_THAT(
         desktop.printed,
         testing::Contains("1 turno válido del rango no se liquida por su tipo de programación (solo se "
                           "liquidan los tipos 1 y 3)."));
     // Without the debug switch the trace is emptied after the run.
     EXPECT_THAT(traceLines(), IsEmpty());
+}
+
+// The window goes through the same checks as the process host: a payroll type without its hours per day
+// leaves the hours owed unknown, so nothing is asked and the earlier liquidation stays.
+TEST_P(Liquidation, TheWindowShowsWhyItCannotLiquidateAndKeepsTheEarlierLiquidation) {
+    worked();
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, CONCEPTO, HORAS",
+                 {"01, PL, 2026, 03, 01, E9, 001, 5"});
+    sql("DELETE FROM TNM");
+    desktop.hasUser = true;
+    drive([&] { core::winPtlq(ctx, Request::None, ""); },
+          [&](Screen& window) {
+              window.type("?GLO:TIPO_NOM", "01");
+              window.type("?GLO:ANO", "2026");
+              window.choose("?LOC:FORMA", "Autorizado");
+              window.click("?Btnliq");
+          });
+    EXPECT_EQ(desktop.captioned,
+              Lines{"Revise: El tipo de nómina 01 no existe: no se conocen las horas por día que debe el "
+                    "periodo."});
+    EXPECT_THAT(desktop.questions, IsEmpty());
+    EXPECT_EQ(liquidated(), Lines{"E9, 001, , 5, , "});
 }
 
 TEST_P(Liquidation, TheReportCountsUntakenShiftRecordsOnlyWhenTheRunReadThem) {
@@ -310,7 +517,7 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
               "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01",
               "--set", "VRT:TMPFILE=" + path("informe")});
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
-    EXPECT_EQ(liquidated().size(), 24);
+    EXPECT_EQ(liquidated().size(), 28);
     EXPECT_TRUE(QFile::exists(path("informe.pdf")));
     const Lines trace = readLines(path("traza.txt"));
     ASSERT_FALSE(trace.isEmpty());
