@@ -299,7 +299,10 @@ TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoR
 // The sample's first half of February has liquidated hours, and corrected shift records of closed periods.
 class Generations : public Interruption {
 public:
-    Generations() : Interruption(false) {}
+    Generations() : Interruption(false) {
+        configure("Qarv:EnvioDirecto", "TD");
+        add(Env{"TD", "Novedades directas"});
+    }
 
     QStringList generation(const QString& name) const {
         QStringList arguments{"call", name, "--db", database.location()};
