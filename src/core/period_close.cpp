@@ -303,8 +303,7 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
 // the time calendar are saved together or not at all, and a run that stops half way leaves nothing for the
 // next run to trip over.
 TiemposClose::Ending TiemposClose::closeUnattended(const Cprt& cprt, const Refresh& refresh) {
-    try {
-        db::Transaction tx{ctx_.db};
+    return closingCalendar(cprt, [&](db::Transaction& tx) -> std::optional<Ending> {
         // Another close of the same calendar may have finished while this one waited for the turn.
         const std::optional<Cprt> now = db::fetch<Cprt>(ctx_.db, cprt.cnscprt);
         if (!now) {
@@ -317,18 +316,10 @@ TiemposClose::Ending TiemposClose::closeUnattended(const Cprt& cprt, const Refre
         }
         refresh(tx, {cprt.fch_ini_tur, cprt.fch_fin_tur});
         trace(" IR Dvtsi:WingenPTUDtiempos ");
-        if (ctx_.dvtsi.winGenPtudTiempos(input_.parameter) != Response::Completed) {
-            notRotated();
-            return Ending::NotClosed;
-        }
-        closeTimeCalendar(cprt);
-        tx.commit();
-    } catch (const db::Error& error) {
-        failed(error);
+        if (ctx_.dvtsi.winGenPtudTiempos(input_.parameter) == Response::Completed) return std::nullopt;
+        notRotated();
         return Ending::NotClosed;
-    }
-    trace(" Actualizo en Calendario de Tiempos CPRt:ESTADO_TUR 1");
-    return Ending::Closed;
+    });
 }
 
 // The rotation window may ask its user, so no transaction is open around it: each side of it is whole,
@@ -350,9 +341,16 @@ TiemposClose::Ending TiemposClose::closeAroundRotation(const Cprt& cprt, const R
         notRotated();
         return Ending::NotClosed;
     }
+    return closingCalendar(cprt, [&](db::Transaction&) -> std::optional<Ending> {
+        if (db::fetch<Cprt>(ctx_.db, cprt.cnscprt)) return std::nullopt;
+        return Ending::NotClosed;
+    });
+}
+
+TiemposClose::Ending TiemposClose::closingCalendar(const Cprt& cprt, const Steps& steps) {
     try {
         db::Transaction tx{ctx_.db};
-        if (!db::fetch<Cprt>(ctx_.db, cprt.cnscprt)) return Ending::NotClosed;
+        if (const std::optional<Ending> stopped = steps(tx)) return *stopped;
         closeTimeCalendar(cprt);
         tx.commit();
     } catch (const db::Error& error) {

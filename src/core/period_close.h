@@ -68,6 +68,9 @@ private:
     using Refresh = std::function<void(db::Transaction&, DateRange)>;
     Ending closeUnattended(const Cprt& cprt, const Refresh& refresh);
     Ending closeAroundRotation(const Cprt& cprt, const Refresh& refresh);
+    // Runs the steps and then closes the time calendar, in one transaction; a step may end the close short.
+    using Steps = std::function<std::optional<Ending>(db::Transaction&)>;
+    Ending closingCalendar(const Cprt& cprt, const Steps& steps);
     void closeTimeCalendar(const Cprt& cprt);
     void notRotated();
     bool cierraPtlq(db::Transaction& tx);
