@@ -116,10 +116,13 @@ void TiemposClose::debugTrace(const QString& line) {
 
 TiemposClose::Ending TiemposClose::refuse(const QString& message, const QString& unattendedLine,
                                           Ending ending) {
-    if (unattended_)
+    if (unattended_) {
         trace(unattendedLine);
-    else
+        // The caller of the process host reads why on standard error.
+        ctx_.desktop.message(unattendedLine);
+    } else {
         ctx_.desktop.message(message, "Revise", Icon::Exclamation);
+    }
     return ending;
 }
 
@@ -306,14 +309,9 @@ TiemposClose::Ending TiemposClose::closeUnattended(const Cprt& cprt, const Refre
     return closingCalendar(cprt, [&](db::Transaction& tx) -> std::optional<Ending> {
         // Another close of the same calendar may have finished while this one waited for the turn.
         const std::optional<Cprt> now = db::fetch<Cprt>(ctx_.db, cprt.cnscprt);
-        if (!now) {
-            trace("Calendario de tiempos No Ubicado Revise ");
-            return Ending::NotClosed;
-        }
-        if (sameCode(now->estado_tur, "1")) {
-            trace("Calendario de tiempos Cerrado Revise");
-            return Ending::NotClosed;
-        }
+        if (!now) return refuse({}, "Calendario de tiempos No Ubicado Revise ", Ending::NotClosed);
+        if (sameCode(now->estado_tur, "1"))
+            return refuse({}, "Calendario de tiempos Cerrado Revise", Ending::NotClosed);
         refresh(tx, {cprt.fch_ini_tur, cprt.fch_fin_tur});
         trace(" IR Dvtsi:WingenPTUDtiempos ");
         if (ctx_.dvtsi.winGenPtudTiempos(input_.parameter) == Response::Completed) return std::nullopt;

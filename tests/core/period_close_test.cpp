@@ -616,8 +616,9 @@ TEST_P(Close, TheProcessHostClosesWithoutAUser) {
 
     finished = call({"CIERRETIEMPOS", named(), "--log", log});
     EXPECT_EQ(finished.status, 1);
-    EXPECT_THAT(readLines(log),
-                Contains(Has("Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE")));
+    const QString refused = "Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE";
+    EXPECT_THAT(readLines(log), Contains(Has(refused)));
+    EXPECT_THAT(finished.err, Has(refused));
 }
 
 // Closes started together take turns, and each looks at the calendar again once it has its turn: one
@@ -645,6 +646,7 @@ TEST_P(Close, OfFourUnattendedClosesStartedTogetherOneCloses) {
         statuses.insert(close.exitCode());
     }
     EXPECT_EQ(statuses, (std::multiset{0, 1, 1, 1}));
+    EXPECT_EQ(readLines(path("t.txt")).filter("Calendario de tiempos Cerrado Revise").size(), 3);
     EXPECT_EQ(calendars(), (Lines{"NORTE, 1", "SUR, "}));
     EXPECT_EQ(rotation().size(), 4);
 }
