@@ -116,19 +116,21 @@ void TiemposClose::debugTrace(const QString& line) {
 
 TiemposClose::Ending TiemposClose::refuse(const QString& message, const QString& unattendedLine,
                                           Ending ending) {
-    if (unattended_)
+    if (unattended_) {
         trace(unattendedLine);
-    else
+        // The caller of the process host reads why on standard error.
+        ctx_.desktop.message(unattendedLine);
+    } else {
         ctx_.desktop.message(message, "Revise", Icon::Exclamation);
+    }
     return ending;
 }
 
 void TiemposClose::failed(const db::Error& error) {
     const QString text = error.summary() + " " + error.statement;
-    if (unattended_)
-        trace(" error " + text);
-    else
-        ctx_.desktop.stop(text);
+    if (unattended_) trace(" error " + text);
+    // Without a user this goes to standard error, and the process host ends with a failure.
+    ctx_.desktop.stop(text);
     // With debug on, every statement sent is also written as it stands, whether it failed or not.
     if (!error.statement.isEmpty()) debugTrace(error.statement);
 }
@@ -265,7 +267,7 @@ void TiemposClose::actulizEstruc(db::Connection& db, DateRange range) {
 TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr> cpr,
                                          std::optional<Cprt> cprt) {
     ctx_.glo.setPeriod(key);
-    const auto refresh = [&](db::Transaction& tx, DateRange range) {
+    const Refresh refresh = [&](db::Transaction& tx, DateRange range) {
         trace(" DESPUES CIERRA_PTLQ Qarv:CHGEstructura " + configuration_.chgEstructura);
         ctx_.glo.qcn.clear();
         if (configuration_.refreshes()) actulizEstruc(tx.db(), range);
@@ -297,25 +299,57 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
         }
     }
 
-    // Each side of the rotation window is whole; the time calendar is closed only after it.
+    return unattended_ ? closeUnattended(*cprt, refresh) : closeAroundRotation(*cprt, refresh);
+}
+
+// Without a user nothing waits inside the transaction, so the refresh, the next period's shift records and
+// the time calendar are saved together or not at all, and a run that stops half way leaves nothing for the
+// next run to trip over.
+TiemposClose::Ending TiemposClose::closeUnattended(const Cprt& cprt, const Refresh& refresh) {
+    return closingCalendar(cprt, [&](db::Transaction& tx) -> std::optional<Ending> {
+        // Another close of the same calendar may have finished while this one waited for the turn.
+        const std::optional<Cprt> now = db::fetch<Cprt>(ctx_.db, cprt.cnscprt);
+        if (!now) return refuse({}, "Calendario de tiempos No Ubicado Revise ", Ending::NotClosed);
+        if (sameCode(now->estado_tur, "1"))
+            return refuse({}, "Calendario de tiempos Cerrado Revise", Ending::NotClosed);
+        refresh(tx, {cprt.fch_ini_tur, cprt.fch_fin_tur});
+        trace(" IR Dvtsi:WingenPTUDtiempos ");
+        if (ctx_.dvtsi.winGenPtudTiempos(input_.parameter) == Response::Completed) return std::nullopt;
+        notRotated();
+        return Ending::NotClosed;
+    });
+}
+
+// The rotation window may ask its user, so no transaction is open around it: each side of it is whole,
+// and the time calendar is closed only after it.
+TiemposClose::Ending TiemposClose::closeAroundRotation(const Cprt& cprt, const Refresh& refresh) {
     try {
         db::Transaction tx{ctx_.db};
-        refresh(tx, {cprt->fch_ini_tur, cprt->fch_fin_tur});
+        refresh(tx, {cprt.fch_ini_tur, cprt.fch_fin_tur});
         tx.commit();
     } catch (const db::Error& error) {
         failed(error);
         return Ending::NotClosed;
     }
     trace(" IR Dvtsi:WingenPTUDtiempos ");
-    const Response rotation = ctx_.dvtsi.winGenPtudTiempos(input_.parameter);
-    if (!unattended_ && rotation != Response::Completed) {
-        trace("No hizo la rotacion de Turnos, Proceso cancelado en la Ventana  Dvtsi:WingenPTUDtiempos ");
+    Response rotation = Response::Cancelled;
+    // A failure of the rotation's own is told as any other; the calendar then stays open.
+    attempt(ctx_.desktop, [&] { rotation = ctx_.dvtsi.winGenPtudTiempos(input_.parameter); });
+    if (rotation != Response::Completed) {
+        notRotated();
         return Ending::NotClosed;
     }
+    return closingCalendar(cprt, [&](db::Transaction&) -> std::optional<Ending> {
+        if (db::fetch<Cprt>(ctx_.db, cprt.cnscprt)) return std::nullopt;
+        return Ending::NotClosed;
+    });
+}
+
+TiemposClose::Ending TiemposClose::closingCalendar(const Cprt& cprt, const Steps& steps) {
     try {
         db::Transaction tx{ctx_.db};
-        if (!db::fetch<Cprt>(ctx_.db, cprt->cnscprt)) return Ending::NotClosed;
-        ctx_.db.execute(db::Sql{"UPDATE CPRT SET ESTADO_TUR = ? WHERE CNSCPRT = ?", "1", cprt->cnscprt});
+        if (const std::optional<Ending> stopped = steps(tx)) return *stopped;
+        closeTimeCalendar(cprt);
         tx.commit();
     } catch (const db::Error& error) {
         failed(error);
@@ -323,6 +357,18 @@ TiemposClose::Ending TiemposClose::close(const PeriodKey& key, std::optional<Cpr
     }
     trace(" Actualizo en Calendario de Tiempos CPRt:ESTADO_TUR 1");
     return Ending::Closed;
+}
+
+void TiemposClose::closeTimeCalendar(const Cprt& cprt) {
+    ctx_.db.execute(db::Sql{"UPDATE CPRT SET ESTADO_TUR = ? WHERE CNSCPRT = ?", "1", cprt.cnscprt});
+}
+
+void TiemposClose::notRotated() {
+    const QString line =
+        "No hizo la rotacion de Turnos, Proceso cancelado en la Ventana  Dvtsi:WingenPTUDtiempos ";
+    trace(line);
+    // Without a user the trace may be all there is; the caller also hears it, and the calendar stays open.
+    if (unattended_) ctx_.desktop.stop(line + "- el calendario de tiempos sigue abierto");
 }
 
 // ---- CIERRETIEMPTUD -------------------------------------------------------------------------------------
@@ -477,7 +523,10 @@ TiempTudClose::Ending TiempTudClose::run(const PeriodKey& key) {
         if (stillClosed) ctx_.desktop.stop(*stillClosed);
         return Ending::NotClosed;
     };
-    const bool completed = generate(key) == Response::Completed;
+    // A generation that fails on its own is told like any other, and the period is opened again below.
+    Response generated = Response::Cancelled;
+    attempt(ctx_.desktop, [&] { generated = generate(key); });
+    const bool completed = generated == Response::Completed;
     try {
         db::Transaction tx{ctx_.db};
         afterGeneration(tx, key, completed, notices);

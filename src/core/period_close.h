@@ -4,7 +4,8 @@
 // generated, opens it again when that was not done, and refreshes the employees last.
 //
 // A nested generation window never waits while a transaction is open: what comes before it and what comes
-// after it are each one transaction, and a failure on either side leaves the period open.
+// after it are each one transaction, and a failure on either side leaves the period open. Without a user
+// nothing waits, so the unattended close is one transaction, the rotation's shift records included.
 #pragma once
 
 #include "shared/context.h"
@@ -64,6 +65,14 @@ private:
     Ending iniciaProceso(const PeriodKey& key);
     std::optional<Cprt> timeCalendar(const PeriodKey& key, int& state);
     Ending close(const PeriodKey& key, std::optional<Cpr> cpr, std::optional<Cprt> cprt);
+    using Refresh = std::function<void(db::Transaction&, DateRange)>;
+    Ending closeUnattended(const Cprt& cprt, const Refresh& refresh);
+    Ending closeAroundRotation(const Cprt& cprt, const Refresh& refresh);
+    // Runs the steps and then closes the time calendar, in one transaction; a step may end the close short.
+    using Steps = std::function<std::optional<Ending>(db::Transaction&)>;
+    Ending closingCalendar(const Cprt& cprt, const Steps& steps);
+    void closeTimeCalendar(const Cprt& cprt);
+    void notRotated();
     bool cierraPtlq(db::Transaction& tx);
     void actulizEstruc(db::Connection& db, DateRange range);
     // Reports a failed statement in the log without a user, and as a stop with one.

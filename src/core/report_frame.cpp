@@ -88,10 +88,20 @@ void ReportFrame::writeLine(const QStringList& fields) {
 }
 
 // The pages are shown even when their delivery failed: an engine's findings cannot be printed again.
-Outcome ReportFrame::deliver(bool completed) {
+Outcome ReportFrame::deliver(bool completed, bool saved) {
     progress_.reset();
     QString notice;
-    const Outcome outcome = attempt(ctx_.desktop, [&] { notice = writeOutput(completed); });
+    const Outcome outcome = attempt(ctx_.desktop, [&] {
+        try {
+            notice = writeOutput(completed);
+        } catch (const Refusal& refusal) {
+            if (!saved) throw;
+            Refusal told = refusal;
+            told.message.text =
+                "Las filas del proceso quedaron grabadas, pero su informe no: " + told.message.text;
+            throw told;
+        }
+    });
     if (!completed) return outcome;
     if (document_->pages() == 0)
         ctx_.desktop.message("El informe no tiene páginas.", "Atencion", Icon::Information);

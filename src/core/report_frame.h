@@ -63,8 +63,9 @@ public:
     bool exports() const { return ctx_.desktop.attended() && !sheet_.columns.empty(); }
 
     void writeLine(const QStringList& fields);
-    // Failed when a file or the mail did not go out.
-    Outcome deliver(bool completed);
+    // Failed when a file or the mail did not go out. `saved` says that the job committed rows, which a
+    // failed delivery does not undo, so the user is told that they stay.
+    Outcome deliver(bool completed, bool saved);
 
 private:
     bool goesTo(const char* destination) const { return sameCode(ctx_.vrt.destino, destination); }
@@ -107,15 +108,16 @@ Outcome runReport(Context& ctx, const Report<Row>& report,
             if (frame.writesFile()) frame.writeLine(report.fileLine(row));
             if (exports) frame.sheet().rows.push_back(report.exportRow(row));
         };
+        const int64_t commits = ctx.db.commits();
         try {
             if (const Outcome outcome = job(print); outcome != Outcome::Done) return outcome;
         } catch (const Cancelled&) {
             layout.abandon();
-            frame.deliver(false);
+            frame.deliver(false, ctx.db.commits() != commits);
             return Outcome::Declined;
         }
         layout.finish(frame.showsEmptyPage());
-        return frame.deliver(true);
+        return frame.deliver(true, ctx.db.commits() != commits);
     });
 }
 

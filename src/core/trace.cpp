@@ -64,6 +64,7 @@ void RunTrace::writeRange(DateRange range) {
 }
 
 void RunTrace::muestraTraza() {
+    ctx_.log.tellFailure(ctx_.desktop);
     if (ctx_.log.lines() != headerLines_)
         abreTraza(ctx_);
     else

@@ -68,7 +68,7 @@ void enter(const std::function<Outcome(Context&)>& body) {
         }
         return body(ctx);
     });
-    module.log.flush();
+    module.log.tellFailure(thread.desktop);
 }
 
 // Where a named variable or field is kept.

@@ -14,11 +14,11 @@ void QARV_WINNOVEDADES() {
 }
 
 void OGEN_NVND() {
-    runProcess(generationTag, [](Context& ctx) { return runGenerator(ctx, Mode::Direct); });
+    runProcess(generationTag, [](Context& ctx) { return generaNovedades(ctx, Mode::Direct); });
 }
 
 void OGEN_PTLQCORREC() {
-    runProcess(generationTag, [](Context& ctx) { return runGenerator(ctx, Mode::Corrections); });
+    runProcess(generationTag, [](Context& ctx) { return generaNovedades(ctx, Mode::Corrections); });
 }
 
 uint8_t QARV_ADD_NOVELTY(const qarv_field* fields, size_t count) {

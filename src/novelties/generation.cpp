@@ -20,7 +20,15 @@ Record require(Context& ctx, const QString& key, const QString& what) {
     throw Refusal{what + " no definido", "Atencion", Icon::Stop};
 }
 
-Env checkSelection(Context& ctx) {
+// The checks of a generation, in the order in which the clerk meets them.
+Env checkSelection(Context& ctx, Mode mode, const QString& envio) {
+    if (!ctx.glo.period().complete())
+        throw Refusal{"Diligencie Campos de la Pantalla", "Revise ", Icon::Stop};
+    // Each mode writes its own batch only, so that the same hours cannot be generated into several.
+    const Text<2> own = batchOf(ctx, mode);
+    if (!sameCode(own, envio))
+        throw Refusal{"Envio no corresponde al Modulo " + own + " " + envio, "Revise ", Icon::Stop};
+    ctx.glo.envio = envio;
     refuseIfGenerated(ctx);
     require<Tnm>(ctx, ctx.glo.tipo_nom, "Ciclo de Nomina");
     require<Cnm>(ctx, ctx.glo.clase_nom, "Clase de Nomina");
@@ -89,9 +97,9 @@ Text<2> batchOf(Context& ctx, Mode mode) {
         {mode == Mode::Direct ? "Qarv:EnvioDirecto" : "Qarv:EnvioCorrec", "Envio de correcciones"});
 }
 
-Outcome generaNovedades(Context& ctx, Mode mode) {
+Outcome generaNovedades(Context& ctx, Mode mode, const QString& envio) {
     return attempt(ctx.desktop, [&] {
-        const Env env = rewordingErrors([&] { return checkSelection(ctx); }, core::errorStop);
+        const Env env = rewordingErrors([&] { return checkSelection(ctx, mode, envio); }, core::errorStop);
         ctx.glo.numero = 0;
         ctx.glo.horas = ctx.glo.valores = 0;
 
@@ -107,18 +115,9 @@ Outcome generaNovedades(Context& ctx, Mode mode) {
     });
 }
 
-Outcome runGenerator(Context& ctx, Mode mode) {
-    if (isBlank(ctx.glo.envio) && !ctx.glo.given.contains("GLO:ENVIO")) ctx.glo.envio = batchOf(ctx, mode);
-    core::RunTrace trace{ctx};
-    const Generator generator = generaModulo(ctx, mode, trace);
-    // Called again, or by two processes at once, it would pay the batch twice; the turn to write makes the
-    // second one see the first one's novelties.
-    const Outcome outcome = transact(ctx, [&](db::Transaction& tx) {
-        refuseIfGenerated(ctx);
-        return generator(tx);
-    });
-    trace.muestraTraza();
-    return outcome;
+Outcome generaNovedades(Context& ctx, Mode mode) {
+    const bool given = !isBlank(ctx.glo.envio) || ctx.glo.given.contains("GLO:ENVIO");
+    return generaNovedades(ctx, mode, given ? QString{ctx.glo.envio} : QString{batchOf(ctx, mode)});
 }
 
 void extraeNovedades(Context& ctx) {

@@ -22,8 +22,13 @@ struct LoadedLibrary : QLibrary {
 QString findPolicy(const Glo& glo, const QString& policy) {
     const auto leavesTheFolder = [](QChar c) { return c < u' ' || c == u'/' || c == u'\\' || c == u':'; };
     if (std::ranges::any_of(policy, leavesTheFolder)) throw policyRefusal("con nombre no valido " + policy);
-    // An absolute path is never searched for in the system's folders.
-    const QString path = QDir{clip(glo.pathDll)}.absoluteFilePath(policy + ".so");
+    // Without a folder of its own a policy would be looked for wherever the module was started, where anyone
+    // may have left a file; and an absolute path is never searched for in the system's folders.
+    const QString folder = clip(glo.pathDll);
+    if (folder.isEmpty()) throw policyRefusal("sin carpeta: Sys:PathDll no esta configurado");
+    if (QDir::isRelativePath(folder))
+        throw policyRefusal("sin carpeta: Sys:PathDll no es una ruta completa " + folder);
+    const QString path = QDir{folder}.absoluteFilePath(policy + ".so");
     if (!QFileInfo{path}.isFile()) throw policyRefusal("no encontrada " + path);
     return path;
 }

@@ -5,7 +5,8 @@
 
 namespace qarv::novelties {
 
-// The policy's file in GLO:PATHDLL. Throws Refusal unless the name is a plain one and the file exists.
+// The policy's file in GLO:PATHDLL. Throws Refusal unless that folder is set as a full path, the name is a
+// plain one and the file exists.
 QString findPolicy(const Glo& glo, const QString& policy);
 
 // Throws Refusal when the file cannot be loaded or lacks its entry point.

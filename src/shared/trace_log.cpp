@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/values/text.h"
 
@@ -36,14 +37,26 @@ QString TraceLog::path() {
     return file_.fileName();
 }
 
+void TraceLog::failed() {
+    if (!failure_) failure_ = file_.errorString();
+}
+
+void TraceLog::flushHeld() {
+    if (file_.isOpen() && !file_.flush()) failed();
+}
+
 void TraceLog::open(QIODevice::OpenMode mode) {
+    flushHeld();
     file_.close();
     if (file_.fileName().isEmpty()) file_.setFileName(ownLogFile());
-    file_.open(QIODevice::WriteOnly | mode);
+    if (!file_.open(QIODevice::WriteOnly | mode)) failed();
 }
 
 void TraceLog::restart() {
     const std::lock_guard lock{mutex_};
+    // What was told belongs to the run before; a new run tells its own first failure.
+    if (told_) failure_.reset();
+    told_ = false;
     open(QIODevice::Truncate);
     lines_ = 0;
 }
@@ -51,13 +64,26 @@ void TraceLog::restart() {
 void TraceLog::add(const QString& line) {
     const std::lock_guard lock{mutex_};
     if (!file_.isOpen()) open(QIODevice::Append);
-    if (file_.isOpen()) file_.write(cut(line, lineWidth).toUtf8().append('\n'));
+    if (file_.isOpen() && file_.write(cut(line, lineWidth).toUtf8().append('\n')) < 0) failed();
     ++lines_;
 }
 
 void TraceLog::flush() {
     const std::lock_guard lock{mutex_};
-    if (file_.isOpen()) file_.flush();
+    flushHeld();
+}
+
+void TraceLog::tellFailure(Desktop& desktop) {
+    QString told;
+    {
+        const std::lock_guard lock{mutex_};
+        flushHeld();
+        if (!failure_ || told_) return;
+        told_ = true;
+        told = "No se pudo escribir la traza " + file_.fileName() + ": " + *failure_ +
+               ". El proceso siguió; lo que no se escribió falta en la traza.";
+    }
+    desktop.message(told, "Traza", Icon::Exclamation);
 }
 
 }  // namespace qarv

@@ -4,10 +4,13 @@
 #include <QFile>
 
 #include <mutex>
+#include <optional>
 
 namespace qarv {
 
-// A log that cannot be written never stops a run.
+class Desktop;
+
+// A log that cannot be written never stops a run, but its first failed write is told.
 class TraceLog {
 public:
     static constexpr int lineWidth = 1500;
@@ -22,12 +25,21 @@ public:
     int64_t lines() const { return lines_; }
     void flush();
 
+    // Writes out what is held, and tells the user, once for each run, of the first write that failed
+    // since the last restart, naming the file. Under the process host that goes to standard error.
+    void tellFailure(Desktop& desktop);
+
 private:
     void open(QIODevice::OpenMode mode);
+    void flushHeld();
+    // Keeps the first failure of a run.
+    void failed();
 
     std::mutex mutex_;
     QFile file_;
     int64_t lines_ = 0;
+    std::optional<QString> failure_;
+    bool told_ = false;
 };
 
 }  // namespace qarv

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -359,47 +360,96 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
     EXPECT_EQ(periodState(), "1");
 }
 
-// With shift generation on, the refresh, the rotation and the time calendar are three steps; a fault at any
-// statement never leaves the time calendar closed with the refresh or the rotation undone.
+// With shift generation on and a user, the refresh, the rotation and the time calendar are three steps; a
+// fault at any statement never leaves the time calendar closed with the refresh or the rotation undone.
+// Without a user nothing waits between them, and the close is all or nothing.
 TEST_P(Close, AFailureWithTheRotationOnNeverClosesTheTimeCalendarAlone) {
     configure("Dvtsi:WingenPTUD", "S");
     const Lines refreshed{"E1, CN2, NO, NO, , L2", "E2, CN3, MA, MA, , L3", "E3, , , MA, , "};
-    for (const bool attended : {true, false}) {
-        desktop.hasUser = attended;
-        ctx.vrt.proceso_web = attended ? "" : processHostName;
-        for (int failing = 1;; ++failing) {
-            SCOPED_TRACE(testing::Message() << (attended ? "with a user, " : "unattended, ") << failing);
-            int seen = 0;
-            bool fired = false;
-            ctx.db.onStatement = [&](const QString& text) {
-                if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT") return;
-                if (++seen == failing) {
-                    fired = true;
-                    throw db::Error{db::Error::Kind::Failed, "injected fault"};
-                }
-            };
-            const Ending ending = tiempos(named());
-            ctx.db.onStatement = {};
-            const bool closed = calendars().front() == u"NORTE, 1";
-            EXPECT_EQ(closed, ending == Ending::Closed);
-            if (closed) {
-                EXPECT_EQ(employees(), refreshed);
-                // The process host closes it whatever the rotation answered.
-                if (attended) {
-                    EXPECT_EQ(rotation().size(), 4);
-                }
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        int seen = 0;
+        bool fired = false;
+        ctx.db.onStatement = [&](const QString& text) {
+            if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT") return;
+            if (++seen == failing) {
+                fired = true;
+                throw db::Error{db::Error::Kind::Failed, "injected fault"};
             }
-            sql("UPDATE CPRT SET ESTADO_TUR = ''");
-            sql("UPDATE EMP SET CCOSTO = '', TURNO = '', LABOR = '', UBICACION = ''");
-            sql("UPDATE EMP SET HORARIO = 'NO' WHERE EMPLEADO = 'E2'");
-            sql("UPDATE EMP SET HORARIO = 'MA' WHERE EMPLEADO <> 'E2'");
-            sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
-            if (!fired) {
-                EXPECT_TRUE(closed);
-                break;
-            }
+        };
+        desktop.stops.clear();
+        const Ending ending = tiempos(named());
+        ctx.db.onStatement = {};
+        const bool closed = calendars().front() == u"NORTE, 1";
+        EXPECT_EQ(closed, ending == Ending::Closed);
+        if (fired) {
+            EXPECT_THAT(desktop.stops, Contains(Has("injected fault")));
+        }
+        if (closed) {
+            EXPECT_EQ(employees(), refreshed);
+            EXPECT_EQ(rotation().size(), 4);
+        }
+        sql("UPDATE CPRT SET ESTADO_TUR = ''");
+        sql("UPDATE EMP SET CCOSTO = '', TURNO = '', LABOR = '', UBICACION = ''");
+        sql("UPDATE EMP SET HORARIO = 'NO' WHERE EMPLEADO = 'E2'");
+        sql("UPDATE EMP SET HORARIO = 'MA' WHERE EMPLEADO <> 'E2'");
+        sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
+        if (!fired) {
+            EXPECT_TRUE(closed);
+            break;
         }
     }
+
+    desktop.hasUser = false;
+    ctx.vrt.proceso_web = processHostName;
+    expectAllOrNothing([&] { return tiempos(named()) == Ending::Closed ? Outcome::Done : Outcome::Failed; });
+    EXPECT_EQ(calendars(), (Lines{"NORTE, 1", "SUR, "}));
+    EXPECT_EQ(employees(), refreshed);
+    EXPECT_EQ(rotation().size(), 4);
+
+    // A rotation that has nothing to write leaves the close undone too, so that the next run can do it.
+    sql("UPDATE CPRT SET ESTADO_TUR = ''");
+    sql("DELETE FROM PTUD WHERE CNSPTUD > 5");
+    sql("UPDATE CPR SET FCH_INI_TUR = NULL WHERE PERIODO = '02'");
+    desktop.stops.clear();
+    EXPECT_EQ(tiempos(named()), Ending::NotClosed);
+    EXPECT_THAT(desktop.stops, ElementsAre(Has("el calendario de tiempos sigue abierto")));
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, "}));
+}
+
+// A generation window that fails is told, and the period or its time calendar is not left closed; the
+// nested window keeps its own flow.
+TEST_P(Close, AGenerationThatFailsInAWindowIsToldAndLeavesThePeriodOpen) {
+    const auto failOnWrite = [&] {
+        ctx.db.onStatement = [](const QString& text) {
+            if (text.startsWith("INSERT INTO PTUD"))
+                throw db::Error{db::Error::Kind::Failed, "injected fault"};
+        };
+    };
+    const auto thrown = [](Context&, const QString&) -> Response {
+        throw db::Error{db::Error::Kind::Failed, "injected fault"};
+    };
+    // The rotation tells its own failure; a generation that lets it out is told by the close.
+    for (const char* generation : {"S", "F"}) {
+        SCOPED_TRACE(generation);
+        configure("Dvtsi:WingenPTUD", generation);
+        desktop.stops.clear();
+        failOnWrite();
+        desktop.messages.clear();
+        EXPECT_EQ(tiempTud(thrown), core::TiempTudClose::Ending::NotClosed);
+        ctx.db.onStatement = {};
+        EXPECT_THAT(desktop.messages + desktop.stops, Contains(Has("injected fault")));
+        EXPECT_EQ(periodState(), "");
+    }
+
+    configure("Dvtsi:WingenPTUD", "S");
+    desktop.stops.clear();
+    failOnWrite();
+    EXPECT_EQ(tiempos(named()), Ending::NotClosed);
+    ctx.db.onStatement = {};
+    EXPECT_THAT(desktop.stops, Contains(Has("injected fault")));
+    EXPECT_EQ(calendars(), (Lines{"NORTE, ", "SUR, "}));
+    EXPECT_THAT(rotation(), IsEmpty());
 }
 
 TEST_P(Close, OfTwoUsersClosingAtOnceTheSecondFindsThePeriodClosed) {
@@ -566,8 +616,54 @@ TEST_P(Close, TheProcessHostClosesWithoutAUser) {
 
     finished = call({"CIERRETIEMPOS", named(), "--log", log});
     EXPECT_EQ(finished.status, 1);
-    EXPECT_THAT(readLines(log),
-                Contains(Has("Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE")));
+    const QString refused = "Proceso del cierre No Realizado 01PL INDICE UBICACION , DATO NORTE";
+    EXPECT_THAT(readLines(log), Contains(Has(refused)));
+    EXPECT_THAT(finished.err, Has(refused));
+}
+
+// Closes started together take turns, and each looks at the calendar again once it has its turn: one
+// closes it, the others are refused.
+TEST_P(Close, OfFourUnattendedClosesStartedTogetherOneCloses) {
+    std::array<QProcess, 4> closes;
+    {
+        db::Transaction other{ctx.db};
+        for (QProcess& close : closes) {
+            close.start(QARV_BUILD_DIR "/bin/qarv", {"call", "CIERRETIEMPOS", named(), "--db",
+                                                     database.location(), "--log", path("t.txt")});
+            ASSERT_TRUE(close.waitForStarted());
+        }
+        for (QProcess& close : closes) {
+            QByteArray heard;
+            while (!heard.contains("Otro usuario") && close.state() == QProcess::Running) {
+                close.waitForReadyRead(50);
+                heard += close.readAllStandardError();
+            }
+        }
+    }
+    std::multiset<int> statuses;
+    for (QProcess& close : closes) {
+        ASSERT_TRUE(close.waitForFinished(120'000));
+        statuses.insert(close.exitCode());
+    }
+    EXPECT_EQ(statuses, (std::multiset{0, 1, 1, 1}));
+    EXPECT_EQ(readLines(path("t.txt")).filter("Calendario de tiempos Cerrado Revise").size(), 3);
+    EXPECT_EQ(calendars(), (Lines{"NORTE, 1", "SUR, "}));
+    EXPECT_EQ(rotation().size(), 4);
+}
+
+// A trace log that cannot be written is told, naming the file, through the window and the process host;
+// the close goes on.
+TEST_P(Close, ATraceLogThatCannotBeWrittenIsTold) {
+    const QString told = "No se pudo escribir la traza /dev/full";
+    const Finished host = call({"CIERRETIEMPOS", named(), "--log", "/dev/full"});
+    EXPECT_EQ(host.status, 0) << host.err.toStdString();
+    EXPECT_EQ(host.err.count(told), 1) << host.err.toStdString();
+    EXPECT_EQ(calendars(), (Lines{"NORTE, 1", "SUR, "}));
+
+    ctx.log.setPath("/dev/full");
+    EXPECT_EQ(tiempos(), Ending::Closed);
+    EXPECT_EQ(desktop.messages.filter(told).size(), 1) << testing::PrintToString(desktop.messages);
+    EXPECT_EQ(periodState(), "1");
 }
 
 class SampleCompany : public World {};

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 
 #include "support/world.h"
 
@@ -230,6 +234,59 @@ TEST_P(Interruption, AKilledImportLeavesTheOldShiftRecordsAndTheNextRunWorks) {
                                      "Incio de verificacion de Registros Grabados");
 }
 
+// The unattended close is killed after the refresh and the next period's shift records were written, while it
+// waits to close the time calendar, whose row the test holds without taking the turn to write: nothing it did
+// is kept, and the next run does the whole close.
+TEST_P(Interruption, AKilledUnattendedCloseKeepsNothingAndTheNextRunClosesTheCalendar) {
+    if (GetParam() != db::Engine::PostgreSQL) GTEST_SKIP() << "only a server lets a run wait for one row";
+    const QStringList close{"call", "CIERRETIEMPOS",
+                            QString{"01  PL  20260202"} + QString{"NORTE"}.leftJustified(41), "--db",
+                            database.location()};
+    const auto calendar = [&] {
+        return rows<Cprt>("ANO, MES, PERIODO, CODIGO, ESTADO_TUR").filter("2026, 02, 02, NORTE");
+    };
+    ASSERT_EQ(calendar(), Lines{"2026, 02, 02, NORTE, "});
+    // The rotation then has every day of the next period to write.
+    sql("DELETE FROM PTUD");
+    const Lines before = snapshot();
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QODBC", "holder");
+        holder.setDatabaseName(database.location().mid(QString{"odbc:"}.size()));
+        ASSERT_TRUE(holder.open()) << holder.lastError().text().toStdString();
+        ASSERT_TRUE(holder.transaction());
+        QSqlQuery held{holder};
+        ASSERT_TRUE(held.exec("SELECT CNSCPRT FROM CPRT FOR UPDATE"))
+            << held.lastError().text().toStdString();
+
+        QProcess killed;
+        start(killed, close);
+        const auto waiting = [&] {
+            return ctx.db.number(
+                db::Sql{"SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                        "AND query LIKE 'UPDATE CPRT%'"});
+        };
+        while (killed.state() == QProcess::Running && waiting() == 0) killed.waitForFinished(20);
+        ASSERT_EQ(killed.state(), QProcess::Running) << ended(killed).err.toStdString();
+        killed.kill();
+        ASSERT_TRUE(killed.waitForFinished());
+        holder.rollback();
+        held = QSqlQuery{};
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    // The server ends the killed run's session once it finds its client gone.
+    for (int tries = 0; tries < 500 && ctx.db.number(db::Sql{"SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                                             "query LIKE 'UPDATE CPRT%'"}) > 0;
+         ++tries)
+        QThread::msleep(10);
+    EXPECT_EQ(snapshot(), before);
+
+    const Finished next = runQarv(close);
+    ASSERT_EQ(next.status, 0) << next.err.toStdString();
+    EXPECT_EQ(calendar(), Lines{"2026, 02, 02, NORTE, 1"});
+    EXPECT_GT(db::Select<Ptud>{ctx.db}.where("ORIGEN = ?", "DVTSI").count(), 0);
+}
+
 // The server ends the run's session, as it would when it stops, while the run is half done.
 TEST_P(Interruption, ALiquidationWhoseServerGoesAwayFailsAndLeavesTheOldHours) {
     if (GetParam() != db::Engine::PostgreSQL) GTEST_SKIP() << "only a server can go away";
@@ -299,7 +356,10 @@ TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoR
 // The sample's first half of February has liquidated hours, and corrected shift records of closed periods.
 class Generations : public Interruption {
 public:
-    Generations() : Interruption(false) {}
+    Generations() : Interruption(false) {
+        configure("Qarv:EnvioDirecto", "TD");
+        add(Env{"TD", "Novedades directas"});
+    }
 
     QStringList generation(const QString& name) const {
         QStringList arguments{"call", name, "--db", database.location()};

@@ -111,6 +111,8 @@ TEST_F(EveryExport, EveryProcessAndReportRunsFromTheHost) {
         sample.absolutePath() + "/" + sample.completeBaseName() + "-archivos/marcaciones-plano-fijo.txt";
     // Payroll type and class in four places each, year, month, period, and the location in twenty.
     const QString location = QString{"01  PL  20260202"} + QString{"NORTE"}.leftJustified(41);
+    configure("Qarv:EnvioDirecto", "TD");
+    add(Env{"TD", "Novedades directas"});
     const std::vector<HostRun> runs{
         {QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0", "--set", "PLT:POLITICA=RELOJ"} +
              march,

@@ -186,6 +186,76 @@ TEST_P(Generation, WhatKeepsABatchFromBeingWrittenIsSaid) {
     EXPECT_THAT(written() + batchRows(), IsEmpty());
 }
 
+// The window and the process host make the same checks in the same order, with the same words, and both
+// record the batch they wrote.
+TEST_P(Generation, BothDoorsCheckAlikeAndRecordTheBatch) {
+    configure("Qarv:BscEntSal", "D");
+    worked("E1", "2026-03-02 08:00", 8);
+    const auto throughWindow = [&](const QString& envio) {
+        desktop.messages.clear();
+        window([&](Screen& screen) {
+            if (!envio.isEmpty()) screen.type("?loc:envio", envio);
+            screen.click("?Button3");
+        });
+        return desktop.messages.join(u'\n');
+    };
+    const auto throughCall = [&](const QString& envio) {
+        QStringList arguments{"OGEN_NVND"};
+        for (const char* setting : {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03"})
+            arguments += {"--set", setting};
+        if (ctx.glo.prd == u"01") arguments += {"--set", "GLO:PRD=01"};
+        if (!envio.isEmpty()) arguments += {"--set", "GLO:ENVIO=" + envio};
+        const Finished finished = call(arguments);
+        EXPECT_EQ(finished.status, 1);
+        return finished.err;
+    };
+    const struct {
+        std::function<void()> change;
+        const char* envio;
+        const char* message;
+    } cases[]{
+        // Each change stays, and is met before those above it.
+        {[&] { configure("Qarv:EnvioDirecto", ""); }, "", "Envio no definido"},
+        {[&] { configure("Qarv:EnvioDirecto", "ZZ"); }, "", "Envio no definido"},
+        {[&] { sql("DELETE FROM CNM"); }, "", "Clase de Nomina no definido"},
+        {[&] { sql("DELETE FROM TNM"); }, "", "Ciclo de Nomina no definido"},
+        {[&] {
+             Nvn earlier{ctx.glo.period()};
+             earlier.envio = "ZZ";
+             add(earlier);
+         },
+         "", "Envio ZZ ya generado - Revise"},
+        {[&] {
+             add(Env{"KS", "Casino"});
+         },
+         "KS", "Envio no corresponde al Modulo ZZ KS"},
+        {[&] { ctx.glo.prd.clear(); }, "", "Diligencie Campos de la Pantalla"},
+    };
+    for (const auto& [change, envio, message] : cases) {
+        SCOPED_TRACE(message);
+        change();
+        EXPECT_THAT(throughWindow(envio), Has(message));
+        EXPECT_THAT(throughCall(envio), Has(message));
+        EXPECT_THAT(rows<Nvn>("ENVIO"), testing::Each(QString{"ZZ"}));
+        EXPECT_THAT(batchRows(), IsEmpty());
+    }
+
+    sql("DELETE FROM NVN");
+    add(Tnm{"01", "Quincenal", 8, 30}, Cnm{"PL"});
+    configure("Qarv:EnvioDirecto", "TC");
+    ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+    const auto batch = [&] { return written() + rows<Tev>("MES, ENVIO, NUMERO, HORAS, VALORES, ESTADO"); };
+    throughWindow({});
+    const Lines byWindow = batch();
+    EXPECT_EQ(byWindow, (Lines{"1, E1, ORD, 8, 0, ", "03, TC, 1, 8, 0, 1"}));
+    novelties::extraeNovedades(ctx);
+    EXPECT_EQ(call({"OGEN_NVND", "--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL", "--set",
+                    "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01"})
+                  .status,
+              0);
+    EXPECT_EQ(batch(), byWindow);
+}
+
 TEST_P(Generation, OfTwoUsersAtOnceOnlyOneWritesTheBatch) {
     worked("E1", "2026-03-02 08:00", 8);
     db::Connection other{database.location()};
@@ -234,13 +304,25 @@ TEST_P(Generation, TheWindowGeneratesShowsAndWithdrawsOnlyTheBatchItChecked) {
 }
 
 TEST_P(Generation, APolicyThatCannotRunIsReported) {
-    ctx.glo.pathDll = path("");
     writeText("rota.so", "not a library");
     QFile::copy(QARV_BUILD_DIR "/examples/bono.so", path("otra.so"));
-    for (const auto& [policy, message] : {std::pair{"../bono", "con nombre no valido ../bono"},
-                                          {"falta", "Politica de Generacion no encontrada /"},
-                                          {"rota", "no se pudo cargar"},
-                                          {"otra", "sin el punto de entrada OTRA"}}) {
+    // A library in the working folder is never loaded.
+    QFile::copy(QARV_BUILD_DIR "/examples/bono.so", "otra.so");
+    const auto removeCopy = qScopeGuard([] { QFile::remove("otra.so"); });
+    const struct {
+        QString folder;
+        const char* policy;
+        const char* message;
+    } cases[]{
+        {path(""), "../bono", "con nombre no valido ../bono"},
+        {path(""), "falta", "Politica de Generacion no encontrada /"},
+        {path(""), "rota", "no se pudo cargar"},
+        {path(""), "otra", "sin el punto de entrada OTRA"},
+        {"", "otra", "sin carpeta: Sys:PathDll no esta configurado"},
+        {".", "otra", "sin carpeta: Sys:PathDll no es una ruta completa ."},
+    };
+    for (const auto& [folder, policy, message] : cases) {
+        ctx.glo.pathDll = folder;
         sql({"UPDATE ENV SET POLITICA = ?", policy});
         desktop.messages.clear();
         generate(Mode::Direct);
@@ -293,6 +375,8 @@ TEST_F(SampleGeneration, TheExamplePolicyWritesItsBatch) {
 // The sample may mark shift records "3" or "4" only in closed periods: one in an open period stops the
 // corrections.
 TEST_F(SampleGeneration, BothGeneratorsRunFromTheCommandLine) {
+    configure("Qarv:EnvioDirecto", "TD");
+    add(Env{"TD", "Novedades directas"});
     const auto generate = [&](const QString& name, const QString& month, const QString& period) {
         const QString batch = name == QString{"OGEN_NVND"} ? "TD" : "TC";
         return call({name, "--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026",
@@ -307,7 +391,7 @@ TEST_F(SampleGeneration, BothGeneratorsRunFromTheCommandLine) {
     EXPECT_THAT(
         rows<Nvn>("EMPLEADO, CONCEPTO, HORAS"),
         testing::IsSupersetOf({Has("1000001, C030, 2"), Has("1000021, C001, 10"), Has("1000001, T001")}));
-    EXPECT_THAT(rows<Tev>("ENVIO"), IsEmpty());
+    EXPECT_EQ(rows<Tev>("ENVIO"), (Lines{"TC", "TD"}));
     EXPECT_EQ(generate("OGEN_NVND", "13", "01").status, 1);
 
     // A batch that has novelties is not written again, so its hours are never paid twice.

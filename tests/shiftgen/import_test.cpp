@@ -1,5 +1,7 @@
 // The import run on a real database: a mark file or the clock's table becomes shift records, in the place
 // of the earlier ones, all at once or not at all.
+#include <QDir>
+
 #include "shiftgen/clock_table.h"
 #include "shiftgen/import_engine.h"
 #include "shiftgen/ui/import_window.h"
@@ -172,6 +174,27 @@ TEST_P(Import, RunsFromTheCommandLineWithoutDeletingAndRefusesAFileItHasImported
     other[other.indexOf("GLO:INPUT=" + path("marcas.txt"))] = "GLO:INPUT=" + path("otras.txt");
     EXPECT_EQ(call(other).status, 0);
     EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
+}
+
+// The rows are saved before the report is written, so a report that cannot be written says that they stay.
+TEST_P(Import, AReportThatCannotBeWrittenAfterTheRowsWereSavedSaysSo) {
+    const QString told = "Las filas del proceso quedaron grabadas, pero su informe no: No se pudo escribir";
+    ASSERT_TRUE(QDir{}.mkpath(path("informe001.wmf")));
+    ctx.vrt.destino = "MetaFile";
+    ctx.vrt.tmpFile = path("informe");
+    EXPECT_EQ(run(), Outcome::Failed);
+    EXPECT_THAT(desktop.messages, testing::Contains(Has(told)));
+    EXPECT_EQ(shifts().size(), 4);
+
+    sql("DELETE FROM PTUD");
+    sql("DELETE FROM PTUR");
+    const Finished host =
+        call({"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "3", "--set",
+              "GLO:INPUT=" + path("marcas.txt"), "--set", "PLT:POLITICA=RELOJ", "--set", "GLO:BscEntSal=V",
+              "--set", "VRT:DESTINO=MetaFile", "--set", "VRT:TMPFILE=" + path("informe")});
+    EXPECT_EQ(host.status, 1);
+    EXPECT_THAT(host.err, Has(told));
+    EXPECT_EQ(shifts().size(), 4);
 }
 
 TEST_P(Import, FindsEmployeesByAnotherFieldOfTheirs) {

@@ -122,12 +122,8 @@ private:
     }
 
     void generate() {
-        if (!glo_.period().complete())
-            throw Refusal{"Diligencie Campos de la Pantalla", "Revise ", Icon::Stop};
-        if (!requireOwnBatch("Revise ")) return;
-        glo_.envio = envio_;
-        generaNovedades(ctx, mode_);
-        if (hasNovelties(ctx.db, selectedBatch(glo_))) offerBatch(true);
+        generaNovedades(ctx, mode_, envio_);
+        if (sameCode(envio_, glo_.envio) && hasNovelties(ctx.db, selectedBatch(glo_))) offerBatch(true);
     }
 
     void extract() {

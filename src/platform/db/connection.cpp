@@ -145,7 +145,10 @@ void Connection::begin(bool wait) {
 void Connection::commit() {
     flush();
     if (depth_ == 1 || doomed_) attempt("COMMIT", {}, [](Driver& engine) { engine.commit(); });
-    if (--depth_ == 0) blocks_.clear();
+    if (--depth_ == 0) {
+        blocks_.clear();
+        ++commits_;
+    }
 }
 
 void Connection::rollback() noexcept {

@@ -67,6 +67,9 @@ public:
     QString source(const Table& table) const;
 
     bool inTransaction() const { return depth_ > 0; }
+    // How many transactions this connection has committed, so that a caller can tell whether work it
+    // started was saved.
+    int64_t commits() const { return commits_; }
     // The failure of the last statement, when it failed.
     const std::optional<Error>& lastError() const { return lastError_; }
 
@@ -109,6 +112,7 @@ private:
     std::vector<Block> blocks_;
     std::optional<Error> lastError_;
     int depth_ = 0;
+    int64_t commits_ = 0;
     bool doomed_ = false;
 };
 

@@ -91,6 +91,7 @@ public:
                 run();
             } catch (const db::Error& error) {
                 ctx_.log.add(" error " + error.summary() + " " + error.statement);
+                ctx_.desktop.stop(error.summary() + " " + error.statement);
             } catch (...) {
                 reportCurrentFailure(ctx_.desktop);
             }
