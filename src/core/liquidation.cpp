@@ -124,7 +124,8 @@ private:
 
     // What cannot give a right liquidation is refused before the question, so that nothing is deleted: a
     // period or a payroll type that is not there leaves the hours owed unknown, and every cap and the paid
-    // rest with them; a range must lie within the period's time dates, which are what it replaces.
+    // rest with them; a range must lie within the period's time dates, which are what it replaces, and a
+    // period without them has no days to liquidate.
     void refuseUnsoundInput() const {
         const auto refuse = [](const QString& text) { throw Refusal{text, "Revise", Icon::Stop}; };
         if (!glo().period().complete())
@@ -135,6 +136,8 @@ private:
             refuse("El tipo de nómina " + clip(glo().tipo_nom) +
                    " no existe: no se conocen las horas por día que debe el periodo.");
         const DateRange period = cpr->timeDates();
+        if (!period.from || !period.to || period.to < period.from)
+            refuse(periodName() + " no tiene fechas de tiempos válidas: no se sabe qué días liquidar.");
         const QString asked = "del " + dotted(range().from) + " al " + dotted(range().to);
         if (range().to < range().from) refuse("Las fechas a liquidar están invertidas: " + asked + ".");
         if (!period.contains(range().from) || !period.contains(range().to))

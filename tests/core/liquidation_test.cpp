@@ -295,6 +295,11 @@ TEST_P(Liquidation, InputThatCannotBeRightIsRefusedBeforeAnythingIsDeleted) {
         {"no period row", "DELETE FROM CPR", range,
          "Revise: El periodo 2026 03 01 de la nómina 01 PL no existe: no se conocen sus fechas ni las horas "
          "que debe."},
+        {"no time dates",
+         "UPDATE CPR SET FCH_INI_TUR = NULL, FCH_FIN_TUR = NULL",
+         {},
+         "Revise: El periodo 2026 03 01 de la nómina 01 PL no tiene fechas de tiempos válidas: no se sabe qué "
+         "días liquidar."},
         {"no year",
          "",
          {"GLO:ANO="},
