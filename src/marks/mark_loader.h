@@ -17,11 +17,9 @@ struct MarkLoad {
     QString idField;
     // Of the policy layout.
     Plt policy;
-    // Whether the marks of the period's earlier load go. They stay when the file gives no mark.
+    // Whether the marks of the period's earlier load go. They stay when the file gives no mark. When they
+    // stay, a file that the period's load already holds is refused rather than loaded twice.
     bool replacesEarlier = false;
-    // Called without its window, which asks whether the earlier load goes: a file that the period's load
-    // already holds is refused rather than loaded twice.
-    bool refusesLoaded = false;
 };
 
 // The file is GLO:INPUT.

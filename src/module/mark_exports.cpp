@@ -27,8 +27,7 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         return marks::srcImpPtuxPlano(ctx, {.range = {Date{from}, Date{to}},
                                             .debug = debug != 0,
                                             .idField = text(id_field),
-                                            .policy = policy,
-                                            .refusesLoaded = true});
+                                            .policy = policy});
     });
 }
 

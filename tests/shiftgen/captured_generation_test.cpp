@@ -199,16 +199,29 @@ TEST_P(CapturedMarks, ADayGeneratedAgainLeavesTheSameRowsAndItsManualOnes) {
     EXPECT_EQ(written(), first);
 }
 
-TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsFor) {
+// Through the day's window, which keeps the manual rows of what it replaces, and through the process host,
+// which replaces nothing.
+TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsForOnBothDoors) {
     marks({"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 12:00, S", "E1, 2026-03-02 17:00, H, , , , jefe",
            "E1, 2026-03-02 19:00, S", "E2, 2026-03-02 08:00, E", "E2, 2026-03-02 12:00, S"});
-    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
-                 {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
-                  "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
-    generateDay("2026-03-02");
-    EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
-              (Lines{"E1, 2026-03-02 08:00, 2026-03-02 12:00, ", "E1, 2026-03-02 17:00, 2026-03-02 18:00, H",
-                     "E2, 2026-03-02 07:00, 2026-03-02 12:00, 1"}));
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "host" : "window");
+        sql("DELETE FROM PTUD");
+        insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                     {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                      "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
+        if (host)
+            EXPECT_EQ(call({"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Todas", "--set",
+                            "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")})
+                          .status,
+                      0);
+        else
+            generateDay("2026-03-02");
+        EXPECT_EQ(
+            shifts("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
+            (Lines{"E1, 2026-03-02 08:00, 2026-03-02 12:00, ", "E1, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                   "E2, 2026-03-02 07:00, 2026-03-02 12:00, 1"}));
+    }
 }
 
 TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
@@ -217,7 +230,7 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
            "E2, 2026-03-03 21:00, E", "E2, 2026-03-03 22:00, S"});
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
                  {"E2, 2026-03-01, 2026-03-01 21:00, 2026-03-01 21:30, ",
-                  "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
+                  "E1, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
                   "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, ",
                   "E2, 2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, "});
     const DateRange period{day("2026-03-02"), day("2026-03-03")};
