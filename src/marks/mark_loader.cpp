@@ -171,6 +171,15 @@ QString periodKey(const Glo& glo) {
     return cut(clip(glo.tipo_nom) + clip(glo.clase_nom) + clip(glo.ano) + clip(glo.mes) + clip(glo.prd), 16);
 }
 
+bool replacesEarlierLoad(Context& ctx) {
+    const QString key = periodKey(ctx.glo);
+    return db::Select<Ptux>{ctx.db}.where("TIPO_REG = ?", key).any() &&
+           ctx.desktop.ask({"El periodo " + key +
+                                " ya tiene marcaciones cargadas; ¿las borra y carga el archivo "
+                                "en su lugar?",
+                            "Confirme", Icon::Question, "&Si", "&No", false});
+}
+
 Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load) {
     if (const QString file = clip(ctx.glo.input); !QFileInfo::exists(file)) {
         ctx.desktop.message("Archivo no encontrado " + file, "Revise", Icon::Question);

@@ -28,4 +28,8 @@ Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load);
 // The payroll type, class, year, month and period, one after the other: what a load writes in TIPO_REG.
 QString periodKey(const Glo& glo);
 
+// For a caller without the window, which deletes the period's earlier load when the clerk chooses "Si":
+// whether there is one, and the caller says yes to its going.
+bool replacesEarlierLoad(Context& ctx);
+
 }  // namespace qarv::marks

@@ -27,7 +27,8 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         return marks::srcImpPtuxPlano(ctx, {.range = {Date{from}, Date{to}},
                                             .debug = debug != 0,
                                             .idField = text(id_field),
-                                            .policy = policy});
+                                            .policy = policy,
+                                            .replacesEarlier = marks::replacesEarlierLoad(ctx)});
     });
 }
 

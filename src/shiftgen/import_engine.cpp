@@ -171,6 +171,15 @@ Outcome srcImpPtudAlone(Context& ctx, Import import) {
         import.policy = db::reread(ctx.db, import.policy).value_or(import.policy);
         if (isBlank(glo.input)) glo.input = import.policy.pthdoc;
     }
+    // What the window deletes when the clerk chooses "Si" goes here only when the caller says yes.
+    const bool oneFile = glo.impNativa != 1 && sameCode(ctx.dvlq.leerVsv(setting::verifPlano), "P");
+    Replacement earlier =
+        earlierImport(import.range, oneFile ? std::optional{clip(glo.input)} : std::nullopt);
+    if (db::Select<Ptud>{ctx.db}.where(earlier.shifts).any() &&
+        ctx.desktop.ask({"Existen turnos del " + slashed(import.range.from) + " al " +
+                             slashed(import.range.to) + "; ¿los borra e importa en su lugar?",
+                         "Confirme", Icon::Question, "&Si", "&No", false}))
+        import.replaces = std::move(earlier);
     return srcImpPtud(ctx, import);
 }
 

@@ -135,9 +135,9 @@ TEST_P(MarkLoad, TheWindowLoadsTheFileOfAPeriod) {
     EXPECT_THAT(desktop.printed, Contains(Has("Nro Grabados")));
 }
 
-// The doors of one load: the window of a clerk who keeps the period's earlier load ("No"), and the process
-// host, which keeps it always.
-enum class Door { Window, Host };
+// The doors of one load: the window of a clerk who keeps the period's earlier load ("No") or has it deleted
+// ("Si"), and the process host, which deletes it only under --yes.
+enum class Door { Keeping, Replacing, Host, HostYes };
 
 TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothing) {
     add(Nom{"01", "PL", "Planta"});
@@ -146,9 +146,10 @@ TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothi
     const auto loadThrough = [&](Door door, const QString& file) -> std::pair<bool, QString> {
         QFile::remove(path("host.ozt"));
         desktop.printed.clear();
-        if (door == Door::Host) {
+        if (door == Door::Host || door == Door::HostYes) {
             QStringList arguments{"SRCIMPPTUX_PLANO", "2026-03-01", "2026-03-15",       "0",
                                   "CARNET",           "--set",      "GLO:INPUT=" + file};
+            if (door == Door::HostYes) arguments += "--yes";
             for (const char* setting : {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03",
                                         "GLO:PRD=01", "VRT:DESTINO=Archivo"})
                 arguments += {"--set", setting};
@@ -166,7 +167,7 @@ TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothi
                   window.type("?GLO:MES", "03");
                   window.type("?GLO:PRD", "01");
                   window.type("?GLO:INPUT", file);
-                  window.choose("?GLO:BORRA", "No");
+                  window.choose("?GLO:BORRA", door == Door::Replacing ? "Si" : "No");
                   window.click("?OkButton", pressOk);
               });
         desktop.hasUser = false;
@@ -177,19 +178,24 @@ TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothi
     const QString copy = writeText("copia.txt", fixed("20260302", "1700", "02", "E1"));
     const QString strangers = writeText(
         "nadie.txt", fixed("20260302", "0800", "01", "NADIE") + fixed("20260302", "0800", "01", "OTRO"));
-    for (const Door door : {Door::Window, Door::Host}) {
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
         SCOPED_TRACE(static_cast<int>(door));
         sql("DELETE FROM PTUX");
         EXPECT_TRUE(loadThrough(door, file).first);
-        const Lines once = loaded();
-        ASSERT_EQ(once.size(), 2);
+        ASSERT_EQ(loaded().size(), 2);
 
+        const bool replacing = door == Door::Replacing || door == Door::HostYes;
         const auto [again, said] = loadThrough(door, copy);
-        EXPECT_FALSE(again);
-        EXPECT_THAT(said, Has("Las marcaciones del archivo " + copy +
-                              " ya fueron cargadas en el periodo "
-                              "01PL20260301: la del 02/03/2026 del empleado E1 ya está cargada"));
-        EXPECT_EQ(loaded(), once);
+        if (replacing) {
+            EXPECT_TRUE(again) << said.toStdString();
+        } else {
+            EXPECT_FALSE(again);
+            EXPECT_THAT(said, Has("Las marcaciones del archivo " + copy +
+                                  " ya fueron cargadas en el periodo "
+                                  "01PL20260301: la del 02/03/2026 del empleado E1 ya está cargada"));
+        }
+        const Lines once = loaded();
+        EXPECT_EQ(once.size(), replacing ? 1 : 2);
 
         const auto [loadedAny, told] = loadThrough(door, strangers);
         EXPECT_FALSE(loadedAny);

@@ -147,8 +147,13 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
 }
 
 // The doors of one import: the window of a clerk who keeps the range's earlier rows ("No", confirmed), the
-// window of one who has them deleted first ("Si"), and the process host, which deletes nothing.
-enum class Door { Keeping, Replacing, Host };
+// window of one who has them deleted first ("Si"), and the process host, which deletes them only under
+// --yes.
+enum class Door { Keeping, Replacing, Host, HostYes };
+
+bool replaces(Door door) {
+    return door == Door::Replacing || door == Door::HostYes;
+}
 
 struct Through {
     bool done;
@@ -166,12 +171,13 @@ protected:
     }
 
     Through through(Door door, const QString& file) {
-        if (door == Door::Host) {
+        if (door == Door::Host || door == Door::HostYes) {
             QFile::remove(path("informe.ozt"));
-            const Finished run =
-                call({"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0", "--set", "GLO:INPUT=" + file,
-                      "--set", "PLT:POLITICA=RELOJ", "--set", "GLO:BscEntSal=V", "--set",
-                      "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("informe")});
+            const Finished run = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0",
+                                                  "--set", "GLO:INPUT=" + file, "--set", "PLT:POLITICA=RELOJ",
+                                                  "--set", "GLO:BscEntSal=V", "--set", "VRT:DESTINO=Archivo",
+                                                  "--set", "VRT:TMPFILE=" + path("informe")} +
+                                      (door == Door::HostYes ? QStringList{"--yes"} : QStringList{}));
             return {run.status == 0, run.err, QFile::exists(path("informe.ozt")) ? report() : Lines{}};
         }
         desktop.hasUser = true;
@@ -188,7 +194,7 @@ protected:
                   window.type("?GLO:PRD", "01");
                   window.type("?LOC:POLITICA", "RELOJ");
                   window.type("?GLO:INPUT", file);
-                  window.choose("?GLO:BORRA", door == Door::Replacing ? "Si" : "No");
+                  window.choose("?GLO:BORRA", replaces(door) ? "Si" : "No");
                   window.click("?OkButton", pressOk);
               });
         desktop.hasUser = false;
@@ -206,7 +212,7 @@ QARV_ON_EACH_ENGINE(ImportDoors);
 
 TEST_P(ImportDoors, AManualRowHoldsBackItsPairOnEveryDoor) {
     const QString file = writeText("turno.txt", "E1     20260302 0800 01\r\nE1     20260302 1700 02\r\n");
-    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host}) {
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
         SCOPED_TRACE(static_cast<int>(door));
         startAfresh();
         insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_SALIDA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
@@ -228,7 +234,7 @@ TEST_P(ImportDoors, EveryDoorJudgesAFileByItsMarksAndSaysWhenItReadNothing) {
     // The first bytes of a program.
     const QString binary =
         writeText("binario.txt", QByteArray::fromHex("7f454c460201010000000afffe0102030405060708090b0a"));
-    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host}) {
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
         SCOPED_TRACE(static_cast<int>(door));
         startAfresh();
         ASSERT_TRUE(through(door, path("marcas.txt")).done);
@@ -237,7 +243,7 @@ TEST_P(ImportDoors, EveryDoorJudgesAFileByItsMarksAndSaysWhenItReadNothing) {
 
         const Through again = through(door, copy);
         EXPECT_EQ(shifts(), first);
-        if (door == Door::Replacing) {
+        if (replaces(door)) {
             EXPECT_TRUE(again.done) << again.said.toStdString();
         } else {
             EXPECT_FALSE(again.done);
