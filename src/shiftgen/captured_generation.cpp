@@ -268,6 +268,21 @@ Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation) {
     });
 }
 
+Outcome srcImpPtudPtuxAlone(Context& ctx, CapturedGeneration generation) {
+    const DateRange range = generation.range;
+    Replacement replaced =
+        isBlank(generation.tipoGen)
+            ? periodReplacement(ctx, range, clip(ctx.dvlq.leerVsv(setting::revFiant)) == u"S")
+            : dayReplacement(ctx, range, generation.tipoGen);
+    const db::Sql going = db::Sql{"("} + replaced.shifts + ") AND NOT (" + replaced.kept + ")";
+    if (db::Select<Ptud>{ctx.db}.where(going).any() &&
+        ctx.desktop.ask({"Existen turnos generados del " + slashed(range.from) + " al " + slashed(range.to) +
+                             "; ¿los borra y los genera de nuevo?",
+                         "Confirme", Icon::Question, "&Si", "&No", false}))
+        generation.replaces = std::move(replaced);
+    return srcImpPtudPtux(ctx, generation);
+}
+
 db::Sql marksOfType(const Context& ctx, const QString& tipoGen) {
     return marksOf(generationType(tipoGen), ctx.glo.usuario);
 }

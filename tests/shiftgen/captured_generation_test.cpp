@@ -252,9 +252,10 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
     // A row of the same day that an import of a file wrote.
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, OBSERVACIONES2",
                  {"E2, 2026-03-02, 2026-03-02 08:00, a.txt"});
-    const auto generation = [&](const char* from, const char* to, const char* type) {
-        return call({"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo", "--set",
-                     "VRT:TMPFILE=" + path("host")});
+    const auto generation = [&](const char* from, const char* to, const char* type, bool yes = false) {
+        return call(QStringList{"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo",
+                                "--set", "VRT:TMPFILE=" + path("host")} +
+                    (yes ? QStringList{"--yes"} : QStringList{}));
     };
     const Finished done = generation("2026-03-02", "2026-03-02", "Marcaciones");
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
@@ -272,6 +273,9 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
         EXPECT_THAT(again.err, Has("ya fueron generados"));
         EXPECT_EQ(generated(), once);
     }
+    // Under --yes the rows of the kind go first, as the day's window deletes them, and come back the same.
+    EXPECT_EQ(generation("2026-03-01", "2026-03-03", "Marcaciones", true).status, 0);
+    EXPECT_EQ(generated(), once);
     EXPECT_EQ(generation("2026-03-02", "2026-03-02", "Manual").status, 0);
     EXPECT_EQ(generation("2026-03-05", "2026-03-05", "Marcaciones").status, 0);
     EXPECT_EQ(generated(),
