@@ -150,7 +150,7 @@ private:
             throw Refusal{"Las marcaciones del archivo " + clip(ctx_.glo.input) +
                               " ya fueron cargadas en el periodo " + key_ + ": la del " +
                               slashed(first->fch_prg.date) + " del empleado " + clip(first->empleado) +
-                              " ya está cargada; para cargarlo de nuevo, use la ventana de carga",
+                              " ya está cargada; para cargarlo de nuevo, borre antes la carga del periodo",
                           "Revise", Icon::Stop};
     }
 

@@ -98,8 +98,8 @@ private:
         throw Refusal{
             source + " ya fue importado en ese rango: el turno del " + slashed(day) + " del empleado " +
                 clip(empleado) +
-                " ya está grabado con las mismas marcas; para importarlo de nuevo, bórrelo desde la "
-                "ventana de importación",
+                " ya está grabado con las mismas marcas; para importarlo de nuevo, borre antes los turnos "
+                "del rango",
             "Revise", Icon::Stop};
     }
 

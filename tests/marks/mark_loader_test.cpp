@@ -123,11 +123,7 @@ TEST_P(MarkLoad, TheWindowLoadsTheFileOfAPeriod) {
     drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
           [&](Screen& window) {
               EXPECT_FALSE(window.visible("?LOC:POLITICA"));
-              window.type("?GLO:TIPO_NOM", "01");
-              window.type("?GLO:CLASE_NOM", "PL");
-              window.type("?GLO:ANO", "2026");
-              window.type("?GLO:MES", "03");
-              window.type("?GLO:PRD", "01");
+              typePeriod(window, "01", "PL", "2026", "03", "01");
               window.type("?GLO:INPUT", file);
               window.click("?OkButton", pressOk);
           });
@@ -161,11 +157,7 @@ TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothi
         ctx.vrt.tmpFile = path("host");
         drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
               [&](Screen& window) {
-                  window.type("?GLO:TIPO_NOM", "01");
-                  window.type("?GLO:CLASE_NOM", "PL");
-                  window.type("?GLO:ANO", "2026");
-                  window.type("?GLO:MES", "03");
-                  window.type("?GLO:PRD", "01");
+                  typePeriod(window, "01", "PL", "2026", "03", "01");
                   window.type("?GLO:INPUT", file);
                   window.choose("?GLO:BORRA", door == Door::Replacing ? "Si" : "No");
                   window.click("?OkButton", pressOk);

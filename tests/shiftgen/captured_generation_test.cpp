@@ -302,11 +302,7 @@ TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndRe
     Lines first;
     drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [&] { marks::rptMarcacionDia(ctx); }); },
           [&](Screen& window) {
-              window.type("?GLO:TIPO_NOM", "01");
-              window.type("?GLO:CLASE_NOM", "PL");
-              window.type("?GLO:ANO", "2026");
-              window.type("?GLO:MES", "03");
-              window.type("?GLO:PRD", "01");
+              typePeriod(window, "01", "PL", "2026", "03", "01");
               window.type("?GLO:FECHA_M", "02.03.2026");
               window.choose("?GLO:TIPO_GEN", "Manual");
               window.click("?OkButton", pressOk);

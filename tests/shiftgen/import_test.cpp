@@ -187,11 +187,7 @@ protected:
         desktop.answers = {true};
         drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
               [&](Screen& window) {
-                  window.type("?GLO:TIPO_NOM", "01");
-                  window.type("?GLO:CLASE_NOM", "PL");
-                  window.type("?GLO:ANO", "2026");
-                  window.type("?GLO:MES", "03");
-                  window.type("?GLO:PRD", "01");
+                  typePeriod(window, "01", "PL", "2026", "03", "01");
                   window.type("?LOC:POLITICA", "RELOJ");
                   window.type("?GLO:INPUT", file);
                   window.choose("?GLO:BORRA", replaces(door) ? "Si" : "No");
@@ -404,11 +400,7 @@ TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
         drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
               [&](Screen& window) {
                   EXPECT_EQ(window.title(), "Confirmar Proceso de Importación del PLano de Tiempos");
-                  window.type("?GLO:TIPO_NOM", "01");
-                  window.type("?GLO:CLASE_NOM", "pl");
-                  window.type("?GLO:ANO", "2026");
-                  window.type("?GLO:MES", "03");
-                  window.type("?GLO:PRD", "01");
+                  typePeriod(window, "01", "pl", "2026", "03", "01");
                   EXPECT_EQ(window.text("?LOC:CPRDESDE") + " " + window.text("?LOC:CPRHASTA"),
                             "01.03.2026 15.03.2026");
                   window.type("?LOC:POLITICA", "RELOJ");
