@@ -76,7 +76,8 @@ public:
         // The identification by the employee's class is the import's alone.
         const bool byClass = sameCode(generation_.idField, "CLASE_EMP");
         EmployeeFinder employees{ctx_.db, byClass ? QString{} : generation_.idField, tracer_};
-        if (!leePtux(employees)) return;
+        if (!leePtux(employees))
+            return found_.nothingRead("No existe datos en la tabla de marcaciones para procesar");
         rewordingErrors([&] { pairAndWrite(tx, employees); }, writingStop);
     }
 
@@ -166,7 +167,12 @@ private:
 
     void pairAndWrite(db::Transaction& tx, EmployeeFinder& employees) {
         auto paired = barreColaQptud();
-        if (paired.empty()) return tracePossibleCauses(tracer_, generation_.range, false);
+        if (paired.empty()) {
+            tracePossibleCauses(tracer_, generation_.range, false);
+            return found_.nothingRead("Las marcaciones no forman ningún turno del " +
+                                      slashed(generation_.range.from) + " al " +
+                                      slashed(generation_.range.to));
+        }
 
         const BasicVariables variables{ctx_};
         const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::NotOffered, tracer_};

@@ -81,22 +81,35 @@ private:
         const PairingRules rules{import_.range, ctx_.glo.bscEntSal, variables("HCP:SalidaProduccion")};
 
         auto paired = barreColaQptud(ctx_, marks_, rules, clasificado_, employees, schedules, tracer_);
-        if (paired.empty()) return tracePossibleCauses(tracer_, import_.range);
+        if (paired.empty()) {
+            tracePossibleCauses(tracer_, import_.range);
+            return found_.nothingRead(source() + " no trae ningún turno del " + slashed(import_.range.from) +
+                                      " al " + slashed(import_.range.to) +
+                                      "; revise el informe de inconsistencias");
+        }
         WriterTrace trace{tracer_};
         const Written written =
             pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules), trace, found_);
         tx.commit();
+        if (!written.anyEmployee)
+            return found_.nothingRead(
+                source() +
+                " no trae marcaciones de ningún empleado conocido; revise el informe de "
+                "inconsistencias");
         found_.closeIfClean(written.record, written.rows, written.day);
+    }
+
+    QString source() const {
+        return ctx_.glo.impNativa == 1 ? QString{"La tabla T07aaa"}
+                                       : "El archivo " + cut(clip(ctx_.glo.input), 255);
     }
 
     // The same marks written twice would be paid twice: under another name, from a copy, or by two processes
     // at once, whose turns to write make the second see the first one's rows. Whatever the run has not
     // deleted first is there to be found.
     [[noreturn]] void refuseAsImported(const QString& empleado, Date day) const {
-        const QString source = ctx_.glo.impNativa == 1 ? QString{"La tabla T07aaa"}
-                                                       : "El archivo " + cut(clip(ctx_.glo.input), 255);
         throw Refusal{
-            source + " ya fue importado en ese rango: el turno del " + slashed(day) + " del empleado " +
+            source() + " ya fue importado en ese rango: el turno del " + slashed(day) + " del empleado " +
                 clip(empleado) +
                 " ya está grabado con las mismas marcas; para importarlo de nuevo, borre antes los turnos "
                 "del rango",

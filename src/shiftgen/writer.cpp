@@ -160,6 +160,7 @@ private:
         const Emp* emp = employees_.buscarEmp(code);
         const auto objection = objectionTo(emp);
         if (objection) found_.add(*objection, written_.record, code, day);
+        written_.anyEmployee = written_.anyEmployee || !objection;
         return objection ? nullptr : emp;
     }
 

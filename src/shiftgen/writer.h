@@ -34,6 +34,8 @@ struct WriterOptions {
 
 struct Written {
     int64_t rows = 0;
+    // Whether any pair record belonged to an employee who may be given rows.
+    bool anyEmployee = false;
     // The number and the day of the last pair record, for the report's closing line.
     int record = 0;
     Date day;

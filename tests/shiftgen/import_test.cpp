@@ -283,10 +283,16 @@ TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
 
+    // A file of nobody known, or of no day of the range, did nothing, and says so.
     marks({"X9     20260302 0800 01", "X9     20260302 1700 02"});
-    EXPECT_EQ(run(), Outcome::Done);
+    EXPECT_EQ(run(), Outcome::Failed);
     EXPECT_EQ(report(),
               Lines{"000000000000001,X9," + path("marcas.txt") + ",02.03.2026,Empleado Inexistente,"});
+    marks({"E1     20260402 0800 01", "E1     20260402 1700 02"});
+    EXPECT_EQ(run(), Outcome::Failed);
+    EXPECT_THAT(desktop.messages,
+                testing::IsSupersetOf({Has(" no trae marcaciones de ningún empleado conocido"),
+                                       Has(" no trae ningún turno del 01/03/2026 al 15/03/2026")}));
 
     sql("DELETE FROM PLX");
     EXPECT_EQ(run(), Outcome::Failed);
