@@ -276,6 +276,10 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
     // Under --yes the rows of the kind go first, as the day's window deletes them, and come back the same.
     EXPECT_EQ(generation("2026-03-01", "2026-03-03", "Marcaciones", true).status, 0);
     EXPECT_EQ(generated(), once);
+    // A day without marks is refused here as its window refuses it.
+    const Finished nothing = generation("2026-03-10", "2026-03-10", "Todas");
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_THAT(nothing.err, Has("No existe datos en la tabla de marcaciones para procesar"));
     EXPECT_EQ(generation("2026-03-02", "2026-03-02", "Manual").status, 0);
     EXPECT_EQ(generation("2026-03-05", "2026-03-05", "Marcaciones").status, 0);
     EXPECT_EQ(generated(),
