@@ -109,8 +109,9 @@ private:
     // deleted first is there to be found.
     [[noreturn]] void refuseAsImported(const QString& empleado, Date day) const {
         throw Refusal{
-            source() + " ya fue importado en ese rango: el turno del " + slashed(day) + " del empleado " +
-                clip(empleado) +
+            (ctx_.glo.impNativa == 1 ? QString{"Las marcas de la tabla T07aaa ya fueron importadas"}
+                                     : source() + " ya fue importado") +
+                " en ese rango: el turno del " + slashed(day) + " del empleado " + clip(empleado) +
                 " ya está grabado con las mismas marcas; para importarlo de nuevo, borre antes los turnos "
                 "del rango",
             "Revise", Icon::Stop};

@@ -519,6 +519,27 @@ TEST_P(ClockTableImport, ReadsTheClocksOwnDatabaseAndNeverWritesIt) {
     EXPECT_THAT(desktop.captioned, Contains("Atencion: TABLA DE Importacion nativa T07, no existe"));
 }
 
+// Read again through the process host, the clock's marks that the range holds are refused as a file's are.
+TEST_P(ClockTableImport, TheHostRefusesTheClocksMarksThatTheRangeHolds) {
+    const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
+                                "2026-03-15", "0",
+                                "",           "5",
+                                "--set",      "GLO:ImpNativa=1",
+                                "--set",      "GLO:OWNERT07=" + clockFile,
+                                "--set",      "VRT:DESTINO=Archivo",
+                                "--set",      "VRT:TMPFILE=" + path("informe")};
+    const Finished first = call(arguments);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const Lines imported = rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ");
+    ASSERT_EQ(imported.size(), 2);
+    const Finished again = call(arguments);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err,
+                Has("Las marcas de la tabla T07aaa ya fueron importadas en ese rango: el turno del "
+                    "02/03/2026 del empleado 1 ya está grabado"));
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ"), imported);
+}
+
 // Another program may write into its own table a date and time that no clock gives, or a date alone.
 TEST_P(ClockTableImport, ReportsTheRowsWhoseTimeCannotBeReadAndTakesThemNowhere) {
     const QString file = path("otro-reloj.db");
