@@ -24,14 +24,16 @@ std::optional<FixedMark> readFixedLine(const QString& line, bool asNumber) {
     mark.tipoMov = funcion == u"01" ? "E" : funcion == u"02" ? "S" : funcion;
 
     const QString ano = field(3, 4), mes = field(7, 2), dia = field(9, 2), hhmm = field(11, 4);
-    const QDate date{ano.toInt(), mes.toInt(), dia.toInt()};
-    if (!allDigits(ano) || !allDigits(mes) || !allDigits(dia) || !allDigits(hhmm) || !date.isValid()) {
+    const Date date = Date::of(ano.toInt(), mes.toInt(), dia.toInt());
+    // Minutes past 59 run into the next hour, and 2400 is the midnight that ends the day; nothing later.
+    const auto time =
+        allDigits(hhmm) ? shiftgen::conformaHora(hhmm, shiftgen::TimeRule::Exact) : std::nullopt;
+    const auto at = time ? shiftgen::carried({date, *time}) : std::nullopt;
+    if (!allDigits(ano) || !allDigits(mes) || !allDigits(dia) || !date || !at) {
         mark.readable = false;
         return mark;
     }
-    // Minutes past 59 run into the next hour, and 2400 is the midnight that ends the day.
-    const Time time = shiftgen::conformaHora(hhmm, shiftgen::TimeRule::Exact).value_or(Time::midnight());
-    mark.at = shiftgen::carried({Date::of(date), time});
+    mark.at = *at;
     return mark;
 }
 

@@ -8,7 +8,7 @@ namespace qarv::marks {
 
 struct FixedMark {
     QString identification;
-    // False when the date is impossible or the date or the time is not digits; the mark is then not taken.
+    // False when the date or the time is impossible or not digits; the mark is then not taken.
     bool readable = true;
     Instant at;
     // "E", "S", "03", or the file's own function code.

@@ -50,9 +50,13 @@ public:
             shiftgen::requireFields(fields, load_.policy.politica);
             leePlano(file, fields);
         }
-        if (!metAny_) return;
-        if (marks_.empty() && fixed) return shiftgen::tracePossibleCauses(tracer_, load_.range);
-        if (!marks_.empty()) write();
+        if (marks_.empty()) {
+            if (metAny_ && fixed) shiftgen::tracePossibleCauses(tracer_, load_.range);
+            return found_.nothingRead("Del archivo " + clip(ctx_.glo.input) +
+                                      " no se cargó ninguna marcación de un empleado conocido; revise el "
+                                      "informe de inconsistencias");
+        }
+        write();
         found_.closeIfClean(file.linesRead(), std::ssize(marks_), fixed ? Date{} : lastDate_);
     }
 
@@ -107,8 +111,10 @@ private:
 
     void write() {
         db::Transaction tx{ctx_.db};
-        if (load_.replacesEarlier) ctx_.db.execute({"DELETE FROM PTUX WHERE TIPO_REG = ?", key_});
-        if (load_.refusesLoaded) refuseIfLoaded();
+        if (load_.replacesEarlier)
+            ctx_.db.execute({"DELETE FROM PTUX WHERE TIPO_REG = ?", key_});
+        else
+            refuseIfLoaded();
         core::Pace pace{ctx_, std::ssize(marks_)};
         for (const Ptux& mark : marks_) {
             pace.step();
@@ -117,28 +123,34 @@ private:
         tx.commit();
     }
 
-    // Without the window the period's earlier load stays, so the same file loaded again, or by two processes
+    // When the period's earlier load stays, the same file loaded again, or by two processes
     // at once, would give every mark twice. PTUX keeps no file name: a mark of the file that the period's
-    // load already holds, with its employee, instant and kind, tells that the file was loaded. The turn to
-    // write makes the second load see the first one's marks.
+    // load already holds, with its employee, instant and kind, tells that the file was loaded, whatever its
+    // name. The turn to write makes the second load see the first one's marks.
     void refuseIfLoaded() const {
         CodeMap<std::vector<const Ptux*>> byEmployee;
         for (const Ptux& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
-        bool loaded = false;
+        std::optional<Ptux> first;
         db::Select<Ptux>{ctx_.db}
             .only("EMPLEADO, FCH_PRG, TIPO_MOV")
             .where("TIPO_REG = ?", key_)
             .each([&](const Ptux& earlier) {
                 const auto* own = findIn(byEmployee, earlier.empleado);
-                loaded = loaded || (own && std::ranges::any_of(*own, [&](const Ptux* mark) {
-                                        return mark->fch_prg == earlier.fch_prg &&
-                                               sameCode(mark->tipo_mov, earlier.tipo_mov);
-                                    }));
+                const bool loaded =
+                    own && std::ranges::any_of(*own, [&](const Ptux* mark) {
+                        return mark->fch_prg == earlier.fch_prg && sameCode(mark->tipo_mov, earlier.tipo_mov);
+                    });
+                const auto before = [&] {
+                    const int order = compareCodes(earlier.empleado, first->empleado);
+                    return order < 0 || (order == 0 && earlier.fch_prg < first->fch_prg);
+                };
+                if (loaded && (!first || before())) first = earlier;
             });
-        if (loaded)
+        if (first)
             throw Refusal{"Las marcaciones del archivo " + clip(ctx_.glo.input) +
-                              " ya fueron cargadas en el periodo " + key_ +
-                              "; para cargarlo de nuevo, use la ventana de carga",
+                              " ya fueron cargadas en el periodo " + key_ + ": la del " +
+                              slashed(first->fch_prg.date) + " del empleado " + clip(first->empleado) +
+                              " ya está cargada; para cargarlo de nuevo, borre antes la carga del periodo",
                           "Revise", Icon::Stop};
     }
 
@@ -157,6 +169,15 @@ private:
 
 QString periodKey(const Glo& glo) {
     return cut(clip(glo.tipo_nom) + clip(glo.clase_nom) + clip(glo.ano) + clip(glo.mes) + clip(glo.prd), 16);
+}
+
+bool replacesEarlierLoad(Context& ctx) {
+    const QString key = periodKey(ctx.glo);
+    return db::Select<Ptux>{ctx.db}.where("TIPO_REG = ?", key).any() &&
+           ctx.desktop.ask({"El periodo " + key +
+                                " ya tiene marcaciones cargadas; ¿las borra y carga el archivo "
+                                "en su lugar?",
+                            "Confirme", Icon::Question, "&Si", "&No", false});
 }
 
 Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load) {

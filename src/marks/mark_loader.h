@@ -17,11 +17,9 @@ struct MarkLoad {
     QString idField;
     // Of the policy layout.
     Plt policy;
-    // Whether the marks of the period's earlier load go. They stay when the file gives no mark.
+    // Whether the marks of the period's earlier load go. They stay when the file gives no mark. When they
+    // stay, a file that the period's load already holds is refused rather than loaded twice.
     bool replacesEarlier = false;
-    // Called without its window, which asks whether the earlier load goes: a file that the period's load
-    // already holds is refused rather than loaded twice.
-    bool refusesLoaded = false;
 };
 
 // The file is GLO:INPUT.
@@ -29,5 +27,9 @@ Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load);
 
 // The payroll type, class, year, month and period, one after the other: what a load writes in TIPO_REG.
 QString periodKey(const Glo& glo);
+
+// For a caller without the window, which deletes the period's earlier load when the clerk chooses "Si":
+// whether there is one, and the caller says yes to its going.
+bool replacesEarlierLoad(Context& ctx);
 
 }  // namespace qarv::marks

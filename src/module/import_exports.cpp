@@ -32,8 +32,8 @@ void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_fie
 
 void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field, const char* type) {
     runProcess([&](Context& ctx) {
-        return shiftgen::srcImpPtudPtux(ctx,
-                                        {{Date{from}, Date{to}}, debug != 0, text(id_field), text(type)});
+        return shiftgen::srcImpPtudPtuxAlone(
+            ctx, {{Date{from}, Date{to}}, debug != 0, text(id_field), text(type)});
     });
 }
 

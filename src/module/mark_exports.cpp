@@ -28,7 +28,7 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
                                             .debug = debug != 0,
                                             .idField = text(id_field),
                                             .policy = policy,
-                                            .refusesLoaded = true});
+                                            .replacesEarlier = marks::replacesEarlierLoad(ctx)});
     });
 }
 

@@ -76,7 +76,8 @@ public:
         // The identification by the employee's class is the import's alone.
         const bool byClass = sameCode(generation_.idField, "CLASE_EMP");
         EmployeeFinder employees{ctx_.db, byClass ? QString{} : generation_.idField, tracer_};
-        if (!leePtux(employees)) return;
+        if (!leePtux(employees))
+            return found_.nothingRead("No existe datos en la tabla de marcaciones para procesar");
         rewordingErrors([&] { pairAndWrite(tx, employees); }, writingStop);
     }
 
@@ -166,7 +167,12 @@ private:
 
     void pairAndWrite(db::Transaction& tx, EmployeeFinder& employees) {
         auto paired = barreColaQptud();
-        if (paired.empty()) return tracePossibleCauses(tracer_, generation_.range, false);
+        if (paired.empty()) {
+            tracePossibleCauses(tracer_, generation_.range, false);
+            return found_.nothingRead("Las marcaciones no forman ningún turno del " +
+                                      slashed(generation_.range.from) + " al " +
+                                      slashed(generation_.range.to));
+        }
 
         const BasicVariables variables{ctx_};
         const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::NotOffered, tracer_};
@@ -266,6 +272,21 @@ Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation) {
     return runEngine(ctx, report, tracer, [&](Inconsistencies& found) {
         CapturedRun{ctx, generation, tracer, found}.iniciaImportacion();
     });
+}
+
+Outcome srcImpPtudPtuxAlone(Context& ctx, CapturedGeneration generation) {
+    const DateRange range = generation.range;
+    Replacement replaced =
+        isBlank(generation.tipoGen)
+            ? periodReplacement(ctx, range, clip(ctx.dvlq.leerVsv(setting::revFiant)) == u"S")
+            : dayReplacement(ctx, range, generation.tipoGen);
+    const db::Sql going = db::Sql{"("} + replaced.shifts + ") AND NOT (" + replaced.kept + ")";
+    if (db::Select<Ptud>{ctx.db}.where(going).any() &&
+        ctx.desktop.ask({"Existen turnos generados del " + slashed(range.from) + " al " + slashed(range.to) +
+                             "; ¿los borra y los genera de nuevo?",
+                         "Confirme", Icon::Question, "&Si", "&No", false}))
+        generation.replaces = std::move(replaced);
+    return srcImpPtudPtux(ctx, generation);
 }
 
 db::Sql marksOfType(const Context& ctx, const QString& tipoGen) {

@@ -30,6 +30,10 @@ struct CapturedGeneration {
 
 Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation);
 
+// For a caller without the windows: what they replace, the day's window for a type and the period's window
+// without one, goes only when there is some and the caller says yes.
+Outcome srcImpPtudPtuxAlone(Context& ctx, CapturedGeneration generation);
+
 // The condition on PTUX of the marks of a type, to follow another with AND.
 db::Sql marksOfType(const Context& ctx, const QString& tipoGen);
 

@@ -19,12 +19,9 @@ auto stopNaming(const char* table, const QString& statement) {
     };
 }
 
-void takeRow(const db::Query& row, Tracer& tracer, MarkQueue& marks) {
+void takeRow(const db::Query& row, Instant at, Tracer& tracer, MarkQueue& marks) {
     const QString empleado = cut(QString::number(row.real(0), 'f', 0), 20);
-    const Mark mark{.at = row.instant(1),
-                    .kind = row.integer(2) == 1   ? 'E'
-                            : row.integer(2) == 2 ? 'S'
-                                                  : '0'};
+    const Mark mark{.at = at, .kind = row.integer(2) == 1 ? 'E' : row.integer(2) == 2 ? 'S' : '0'};
     MarkCodes codes;
     codes.suc_cia = cut(row.text(3), 3);
     tracer.turnTo(empleado);
@@ -98,7 +95,8 @@ int64_t ClockTable::count(DateRange range) {
     return static_cast<int64_t>(rows);
 }
 
-void ClockTable::leeTablaT07(DateRange range, int64_t expectedRows, Tracer& tracer, MarkQueue& marks) {
+void ClockTable::leeTablaT07(DateRange range, int64_t expectedRows, Tracer& tracer, MarkQueue& marks,
+                             Inconsistencies& found) {
     const QString shown =
         "SELECT * FROM T07aaa (Nolock)  WHERE " + clip(ctx_.glo.filtroT07) + " ORDER BY f0,f1,f2";
     tracer.debug(shown);
@@ -106,9 +104,18 @@ void ClockTable::leeTablaT07(DateRange range, int64_t expectedRows, Tracer& trac
         core::Pace pace{ctx_, expectedRows};
         db::Query rows = db_.query(db::Sql{"SELECT F0, " + db_.dialect().selectInstant("F1") + ", F2, F4"} +
                                    source(range) + " ORDER BY F0, F1, F2, ID");
-        while (rows.next()) {
+        for (int number = 1; rows.next(); ++number) {
             pace.step([&] { return plain(rows.real(0)); });
-            if (range.contains(rows.date(1))) takeRow(rows, tracer, marks);
+            // Another program may have written into the column a text that is no instant, or a bare date,
+            // whose time is not midnight but missing.
+            const QString stamp = rows.text(1);
+            const auto at = Instant::fromIso(stamp);
+            const Date date = at ? at->date : Date::fromIso(stamp.left(10)).value_or(Date{});
+            if (date && !range.contains(date)) continue;
+            if (!at || stamp.size() <= 10)
+                found.notConformed(number, date);
+            else
+                takeRow(rows, *at, tracer, marks);
         }
     };
     rewordingErrors(read, stopNaming(" T07 ", shown));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shared/context.h"
+#include "shiftgen/inconsistency_report.h"
 #include "shiftgen/mark_queue.h"
 
 namespace qarv::shiftgen {
@@ -36,7 +37,10 @@ public:
     // Why the table cannot be opened, if it cannot.
     std::optional<db::Error> failure();
     int64_t count(DateRange range);
-    void leeTablaT07(DateRange range, int64_t expectedRows, Tracer& tracer, MarkQueue& marks);
+    // A row whose date and time cannot be read, or that has no time, is reported by its number and taken
+    // nowhere.
+    void leeTablaT07(DateRange range, int64_t expectedRows, Tracer& tracer, MarkQueue& marks,
+                     Inconsistencies& found);
 
 private:
     db::Sql source(DateRange range);

@@ -74,8 +74,9 @@ std::optional<Date> conformaFecha(const QString& text, const QString& format) {
 }
 
 std::optional<Time> conformaHora(const QString& text, TimeRule rule) {
-    const int hhmm = isBlank(text) ? 0 : numberIn(text);
-    if (hhmm < 0 || hhmm > 9999) return std::nullopt;
+    const int hhmm = numberIn(text);
+    // Minutes may run past 59, but the time not past the midnight that ends the day.
+    if (hhmm < 0 || (hhmm / 100) * 60 + hhmm % 100 > 24 * 60) return std::nullopt;
     if (rule == TimeRule::Exact) return Time::of(hhmm / 100, hhmm % 100);
 
     // Some minutes lose a hundredth to the binary fraction. Stored rows are matched to the hundredth.
@@ -85,8 +86,11 @@ std::optional<Time> conformaHora(const QString& text, TimeRule rule) {
                                      ticksPerMinute)};
 }
 
-Instant carried(Instant instant) {
-    return instant && instant.time > Time::endOfDay() ? Instant::fromTicks(instant.ticks()) : instant;
+std::optional<Instant> carried(Instant instant) {
+    static const Date lastDay = Date::of(9999, 12, 31);
+    if (!instant || instant.time <= Time::endOfDay()) return instant;
+    const Instant next = Instant::fromTicks(instant.ticks());
+    return next.date <= lastDay ? std::optional{next} : std::nullopt;
 }
 
 FieldEngine::FieldEngine(std::vector<Plx> rows, FieldOptions options, const Tracer& tracer)
@@ -98,6 +102,7 @@ FieldEngine::FieldEngine(std::vector<Plx> rows, FieldOptions options, const Trac
         row.descripcion = clip(row.descripcion);
         FieldTrace{tracer_, options_.targets, row}.loaded();
         fields_.push_back(fieldOf(std::move(row)));
+        if (fields_.back().kind == Kind::Time) timed_.push_back(fields_.back().instant);
     }
     tracer_.debug("");
 }
@@ -155,8 +160,15 @@ ConformedLine FieldEngine::conforma(const QString& text, int number) const {
                 verificaES(field.row, cut(value, 20), line);
         }
     }
-    for (Instant* instant : {&line.fch_prg, &line.hora_entrada, &line.hora_salida})
-        *instant = carried(*instant);
+    for (Instant ConformedLine::*instant :
+         {&ConformedLine::fch_prg, &ConformedLine::hora_entrada, &ConformedLine::hora_salida}) {
+        const auto read = carried(line.*instant);
+        // A time left blank is no midnight, so a date that has one cannot be read without it.
+        const bool timeLeftBlank =
+            (line.*instant).date && !(line.*instant).time && std::ranges::count(timed_, instant) > 0;
+        if (!read || timeLeftBlank) line.readable = false;
+        line.*instant = read.value_or(Instant{});
+    }
     if (options_.targets == Targets::Marks) traceConformed(tracer_, line, hasCodeRows_);
     if (hasCodeRows_ && line.tipoEntradaSalida.isEmpty()) line.tipoEntradaSalida = "0";
     return line;
@@ -183,7 +195,8 @@ void FieldEngine::takeDate(const Field& field, const QString& text, ConformedLin
 void FieldEngine::takeTime(const Field& field, const QString& text, ConformedLine& line) const {
     const QString prepared = normalizaHora(text, field.row.descripcion);
     const auto time = conformaHora(prepared, options_.time);
-    if (!time) line.readable = false;
+    // A blank is judged with its date, once the whole line is read.
+    if (!time && !isBlank(prepared)) line.readable = false;
     (line.*field.instant).time = time.value_or(Time{});
     FieldTrace{tracer_, options_.targets, field.row}.time(text, prepared, time.value_or(Time{}));
 }

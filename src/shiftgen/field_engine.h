@@ -24,7 +24,8 @@ struct ConformedLine {
     LineCodes codes;
     Text<20> empleado;
     // False when a date is impossible, or a date or a time is filled in with something that is not a
-    // number, or the mark's own date is blank. That value is then left empty.
+    // number, or a time runs past the midnight that ends its day, or past the last day of the calendar, or is
+    // left blank beside its date, or the mark's own date is blank. That value is then left empty.
     bool readable = true;
 
     // Of a mark. A time past 24:00 has run into the next day.
@@ -81,6 +82,8 @@ private:
     FieldOptions options_;
     const Tracer& tracer_;
     std::vector<Field> fields_;
+    // The instants that some row gives a time.
+    std::vector<Instant ConformedLine::*> timed_;
     bool hasCodeRows_ = false;
 };
 
@@ -90,9 +93,10 @@ private:
 std::optional<QString> wholeNumber(const QString& text);
 // In the format that a policy's keyword names; year, month and day under any other text.
 std::optional<Date> conformaFecha(const QString& text, const QString& format = {});
-// Hours and minutes as hhmm, of which neither is held to its range: 0875 is 09:15. Blank is 0000.
+// Hours and minutes as hhmm, of which the minutes are not held to their range: 0875 is 09:15. Nothing past
+// 2400, the midnight that ends the day; nothing for a blank.
 std::optional<Time> conformaHora(const QString& text, TimeRule rule);
-// The same instant with a time past 24:00 carried into the date.
-Instant carried(Instant instant);
+// The same instant with a time past 24:00 carried into the date; nothing when that is past 31 December 9999.
+std::optional<Instant> carried(Instant instant);
 
 }  // namespace qarv::shiftgen

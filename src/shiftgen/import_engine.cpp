@@ -43,8 +43,13 @@ public:
     }
 
     void iniciaImportacion() {
-        ctx_.glo.impNativa == 1 ? readClockTable() : readFile();
-        if (!marks_.empty()) rewordingErrors([this] { pairAndWrite(); }, writingStop);
+        const bool nativa = ctx_.glo.impNativa == 1;
+        nativa ? readClockTable() : readFile();
+        if (!marks_.empty()) return rewordingErrors([this] { pairAndWrite(); }, writingStop);
+        found_.nothingRead(nativa ? QString{"De la tabla T07aaa no se pudo leer ninguna marcación del rango"}
+                                  : "Del archivo " + clip(ctx_.glo.input) +
+                                        " no se pudo leer ninguna marcación; revise el informe de "
+                                        "inconsistencias");
     }
 
 private:
@@ -52,7 +57,7 @@ private:
         ClockTable table{ctx_};
         if (table.failure())
             throw Refusal{"TABLA DE Importacion nativa T07, no existe", "Atencion", Icon::Question};
-        table.leeTablaT07(import_.range, import_.clockRows, tracer_, marks_);
+        table.leeTablaT07(import_.range, import_.clockRows, tracer_, marks_, found_);
     }
 
     void readFile() {
@@ -70,34 +75,46 @@ private:
 
     void pairAndWrite() {
         db::Transaction tx{ctx_.db};
-        refuseIfImported();
         const BasicVariables variables{ctx_};
         const ScheduleChooser schedules{ctx_, variables, ScheduleChooser::ByEntryHour::Offered, tracer_};
         EmployeeFinder employees{ctx_.db, import_.idField, tracer_};
         const PairingRules rules{import_.range, ctx_.glo.bscEntSal, variables("HCP:SalidaProduccion")};
 
         auto paired = barreColaQptud(ctx_, marks_, rules, clasificado_, employees, schedules, tracer_);
-        if (paired.empty()) return tracePossibleCauses(tracer_, import_.range);
+        if (paired.empty()) {
+            tracePossibleCauses(tracer_, import_.range);
+            return found_.nothingRead(source() + " no trae ningún turno del " + slashed(import_.range.from) +
+                                      " al " + slashed(import_.range.to) +
+                                      "; revise el informe de inconsistencias");
+        }
         WriterTrace trace{tracer_};
         const Written written =
             pasarQptudr(ctx_, tx, paired, employees, writerOptions(schedules), trace, found_);
         tx.commit();
+        if (!written.anyEmployee)
+            return found_.nothingRead(
+                source() +
+                " no trae marcaciones de ningún empleado conocido; revise el informe de "
+                "inconsistencias");
         found_.closeIfClean(written.record, written.rows, written.day);
     }
 
-    // Without the window nothing is deleted first, so the same file imported again, or by two processes at
-    // once, would pay its hours twice. The turn to write makes the second one see the first one's rows.
-    void refuseIfImported() const {
-        const QString stamp = cut(clip(ctx_.glo.input), 255);
-        if (import_.replaces || ctx_.glo.impNativa == 1 || isBlank(stamp)) return;
-        const auto earlier = db::Select<Ptud>{ctx_.db}.where(
-            programmedIn(import_.range) +
-            db::Sql{" AND OBSERVACIONES2 = ? AND COALESCE(MANUAL, '') = ''", stamp});
-        if (earlier.any())
-            throw Refusal{"El archivo " + stamp +
-                              " ya fue importado en ese rango; para importarlo de nuevo, " +
-                              "bórrelo desde la ventana de importación",
-                          "Revise", Icon::Stop};
+    QString source() const {
+        return ctx_.glo.impNativa == 1 ? QString{"La tabla T07aaa"}
+                                       : "El archivo " + cut(clip(ctx_.glo.input), 255);
+    }
+
+    // The same marks written twice would be paid twice: under another name, from a copy, or by two processes
+    // at once, whose turns to write make the second see the first one's rows. Whatever the run has not
+    // deleted first is there to be found.
+    [[noreturn]] void refuseAsImported(const QString& empleado, Date day) const {
+        throw Refusal{
+            (ctx_.glo.impNativa == 1 ? QString{"Las marcas de la tabla T07aaa ya fueron importadas"}
+                                     : source() + " ya fue importado") +
+                " en ese rango: el turno del " + slashed(day) + " del empleado " + clip(empleado) +
+                " ya está grabado con las mismas marcas; para importarlo de nuevo, borre antes los turnos "
+                "del rango",
+            "Revise", Icon::Stop};
     }
 
     WriterOptions writerOptions(const ScheduleChooser& schedules) const {
@@ -108,6 +125,7 @@ private:
                               .marksDaysOff = true,
                               .timerHours = timerHours_};
         if (options.replaces) options.replaces->writesBack = borraManuales_;
+        options.standing = [this](const QString& empleado, Date day) { refuseAsImported(empleado, day); };
         options.repeats = [this](const StoredShift& kept, const Shift& shift) {
             const auto sameTime = [](Instant a, Instant b) {
                 return a.time.sinceMidnight() == b.time.sinceMidnight();
@@ -167,6 +185,15 @@ Outcome srcImpPtudAlone(Context& ctx, Import import) {
         import.policy = db::reread(ctx.db, import.policy).value_or(import.policy);
         if (isBlank(glo.input)) glo.input = import.policy.pthdoc;
     }
+    // What the window deletes when the clerk chooses "Si" goes here only when the caller says yes.
+    const bool oneFile = glo.impNativa != 1 && sameCode(ctx.dvlq.leerVsv(setting::verifPlano), "P");
+    Replacement earlier =
+        earlierImport(import.range, oneFile ? std::optional{clip(glo.input)} : std::nullopt);
+    if (db::Select<Ptud>{ctx.db}.where(earlier.shifts).any() &&
+        ctx.desktop.ask({"Existen turnos del " + slashed(import.range.from) + " al " +
+                             slashed(import.range.to) + "; ¿los borra e importa en su lugar?",
+                         "Confirme", Icon::Question, "&Si", "&No", false}))
+        import.replaces = std::move(earlier);
     return srcImpPtud(ctx, import);
 }
 

@@ -20,8 +20,8 @@ struct Import {
 // The source and the pairing mode come from the shared variables.
 Outcome srcImpPtud(Context& ctx, const Import& import);
 
-// For a caller without the window: looks up the policy, and the settings that the host has not given.
-// Nothing is deleted.
+// For a caller without the window: looks up the policy, and the settings that the host has not given. The
+// range's earlier rows are deleted, as the window's "Si" deletes them, only when the caller says yes.
 Outcome srcImpPtudAlone(Context& ctx, Import import);
 
 // The earlier rows of the range, of every payroll; or only those imported from one file.

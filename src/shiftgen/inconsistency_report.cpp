@@ -88,6 +88,11 @@ void Inconsistencies::closeIfClean(int record, int64_t rowsWritten, Date date) {
             {record, " Nro Grabados", zeroFilled(rowsWritten, 8), "Debe Revisar inconsistencias", date});
 }
 
+void Inconsistencies::nothingRead(const QString& text) {
+    tracer_.always(text);
+    failure_ = Message{text, "Revise", Icon::Stop};
+}
+
 void Inconsistencies::agregaInconsistencia(Inconsistency line) {
     ++count_;
     if (alwaysTraced_ || tracer_.on())
@@ -99,6 +104,7 @@ void Inconsistencies::agregaInconsistencia(Inconsistency line) {
 Outcome runEngine(Context& ctx, const EngineReport& report, const Tracer& tracer,
                   const std::function<void(Inconsistencies&)>& job) {
     bool refused = false;
+    std::optional<Message> failure;
     const Outcome outcome =
         core::runReport(ctx, reportOf(ctx, report), [&](const core::Print<Inconsistency>& print) {
             const auto idle = qScopeGuard([&] { ctx.glo.treg = 0; });
@@ -116,9 +122,15 @@ Outcome runEngine(Context& ctx, const EngineReport& report, const Tracer& tracer
                               " Revise Informe # de inconsistencia ", count);
             // The job has committed, so the printing gives the cancel button no turn.
             if (!refused) std::ranges::for_each(found.lines(), print);
+            failure = found.failure();
             return Outcome::Done;
         });
-    return refused ? Outcome::Failed : outcome;
+    if (refused) return Outcome::Failed;
+    if (failure && outcome == Outcome::Done) {
+        ctx.desktop.show(*failure);
+        return Outcome::Failed;
+    }
+    return outcome;
 }
 
 void tracePossibleCauses(const Tracer& tracer, DateRange range, bool readByPolicy) {

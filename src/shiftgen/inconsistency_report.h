@@ -50,8 +50,12 @@ public:
     // Code 7: the closing line of a run that has reported nothing. It is not an inconsistency.
     void closeIfClean(int record, int64_t rowsWritten, Date date = {});
 
+    // The run read nothing that it could write: it has failed, though its report is delivered.
+    void nothingRead(const QString& text);
+
     int count() const { return count_; }
     const std::vector<Inconsistency>& lines() const { return lines_; }
+    const std::optional<Message>& failure() const { return failure_; }
 
 private:
     void agregaInconsistencia(Inconsistency line);
@@ -61,11 +65,12 @@ private:
     bool alwaysTraced_;
     std::vector<Inconsistency> lines_;
     int count_ = 0;
+    std::optional<Message> failure_;
 };
 
 // Asks for the destination, checks the right, runs the job and prints what it found. A Refusal that the job
 // throws is shown and counted as one inconsistency; the report is then delivered empty and the run has
-// failed.
+// failed. A job that read nothing has failed too, once its report is delivered.
 Outcome runEngine(Context& ctx, const EngineReport& report, const Tracer& tracer,
                   const std::function<void(Inconsistencies&)>& job);
 

@@ -22,14 +22,16 @@ void leePlano(Context& ctx, LineReader& file, const FieldEngine& fields, LineHol
     while (const auto read = file.next()) {
         pace.step([&] { return clip(read->text); });
         ConformedLine line = fields.conforma(read->text, read->number);
+        Mark mark = markOf(line, holds);
+        // A line that cannot be read is reported whatever its code, so that a file of no marks at all, such
+        // as one that is not text, says so line by line.
+        if (!line.readable || (holds == LineHolds::Pair && !mark.entrada && !mark.salida)) {
+            found.notConformed(read->number);
+            continue;
+        }
         if (line.tipoEntradaSalida == u"0") {
             tracer.debug(" PARA ", line.empleado,
                          "  Este Registro no contiene Codigo de entrada ni salida valida no pasa ");
-            continue;
-        }
-        Mark mark = markOf(line, holds);
-        if (!line.readable || (holds == LineHolds::Pair && !mark.entrada && !mark.salida)) {
-            found.notConformed(read->number);
             continue;
         }
 

@@ -12,6 +12,7 @@ struct ProgrammedDay {
     int32_t cnsptur = 0;
     // Whether the run writes a row on it; and whether the trace has already given its new programming record.
     bool written = false, traced = false;
+    // The rows of the day that the run leaves in place, and the manual ones among them.
     std::vector<const StoredShift*> stored, kept;
 };
 
@@ -25,9 +26,20 @@ bool givesRow(const Pair& pair) {
 }
 
 // Either of a row's two entries will do, since the liquidated one may have been corrected since.
+bool enters(const StoredShift& stored, Instant entrada) {
+    return stored.entrada == entrada || stored.entrada_lq == entrada;
+}
+bool leaves(const StoredShift& stored, Instant salida) {
+    return stored.salida == salida || stored.salida_lq == salida;
+}
+
 bool holds(const StoredShift& stored, const Pair& pair) {
-    if (pair.entrada) return stored.entrada == pair.entrada || stored.entrada_lq == pair.entrada;
-    return stored.salida == pair.salida || stored.salida_lq == pair.salida;
+    return pair.entrada ? enters(stored, pair.entrada) : leaves(stored, pair.salida);
+}
+
+// A row that the marks did not make, and that the run leaves in place.
+bool isManual(const StoredShift& stored) {
+    return !isBlank(stored.manual);
 }
 
 void completaEstructura(Ptud& ptud, const Emp& emp) {
@@ -130,13 +142,14 @@ private:
             trace_.tracer.turnToAll();
             trace_.deleted(*options_.replaces, kept_);
         }
-        for (const StoredShift& kept : kept_) {
-            days_[kept.empleado][kept.day].kept.push_back(&kept);
-            cover(kept.day);
-        }
+        for (const StoredShift& kept : kept_) cover(kept.day);
         stored_ = readShifts(ctx_.db, programmedIn(span_));
-        for (const StoredShift& stored : stored_)
-            days_[stored.empleado][stored.day].stored.push_back(&stored);
+        // A manual row holds back the pairs it stands for whether or not the run replaces the rows around it.
+        for (const StoredShift& stored : stored_) {
+            ProgrammedDay& day = days_[stored.empleado][stored.day];
+            day.stored.push_back(&stored);
+            if (isManual(stored)) day.kept.push_back(&stored);
+        }
     }
 
     // Null, with a line in the report, when the pair record's employee cannot be given rows.
@@ -147,6 +160,7 @@ private:
         const Emp* emp = employees_.buscarEmp(code);
         const auto objection = objectionTo(emp);
         if (objection) found_.add(*objection, written_.record, code, day);
+        written_.anyEmployee = written_.anyEmployee || !objection;
         return objection ? nullptr : emp;
     }
 
@@ -183,6 +197,11 @@ private:
 
         if (options_.place) options_.place(shift, emp);
         ProgrammedDay& day = days[shift.day];
+        if (options_.standing && options_.range.contains(shift.day) &&
+            std::ranges::any_of(day.stored, [&](const StoredShift* stored) {
+                return !isManual(*stored) && enters(*stored, shift.entrada) && leaves(*stored, shift.salida);
+            }))
+            options_.standing(emp.empleado, shift.day);
         // The row of a moved shift lies on the day it was moved to, so a manual one is looked for there too.
         const auto& present = !options_.range.contains(shift.day) ? day.stored : day.kept;
         if ((!options_.range.contains(shift.day) || shift.day != markDay) &&

@@ -18,8 +18,12 @@ struct WriterOptions {
     bool marksDaysOff = false;
     int timerHours = 0;
 
-    // Whether a kept manual row of the employee and day stands for this shift, which is then not written.
+    // Whether a manual row of the employee and day, which the run has not deleted, stands for this shift,
+    // which is then not written.
     std::function<bool(const StoredShift& kept, const Shift&)> repeats;
+    // Told, when given, of a shift of the range that the table already holds as a row that is not manual,
+    // with its employee, entry and exit: the first found, in the order of the pairs. It throws.
+    std::function<void(const QString& empleado, Date day)> standing;
     // May move a shift's programmed date by a day, once it has passed that test.
     std::function<void(Shift&, const Emp&)> place;
     // Gives the row what it takes from its marks, and its schedule. The row already has its employee, date
@@ -30,6 +34,8 @@ struct WriterOptions {
 
 struct Written {
     int64_t rows = 0;
+    // Whether any pair record belonged to an employee who may be given rows.
+    bool anyEmployee = false;
     // The number and the day of the last pair record, for the report's closing line.
     int record = 0;
     Date day;

@@ -9,9 +9,11 @@ using namespace qarv;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shiftgen::LineReader file{fuzz::fileOf(fuzz::bytesOf(data, size))};
     if (!file.isOpen()) abort();
-    while (const auto line = file.next()) {
-        marks::readFixedLine(line->text, false);
-        marks::readFixedLine(line->text, true);
-    }
+    while (const auto line = file.next())
+        for (const bool asNumber : {false, true})
+            if (const auto mark = marks::readFixedLine(line->text, asNumber); mark && mark->readable) {
+                if (!mark->at.time) abort();
+                fuzz::expectWithinCalendar(mark->at);
+            }
     return 0;
 }

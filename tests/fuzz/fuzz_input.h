@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/values/time.h"
+
 namespace qarv::fuzz {
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size) {
@@ -29,6 +31,12 @@ inline QString fileOf(const QByteArray& bytes) {
     QFile file{path};
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) abort();
     return path;
+}
+
+// An instant that a reader gave for a line it could read lies within the calendar, its time within its day.
+inline void expectWithinCalendar(Instant at) {
+    static const Date lastDay = Date::of(9999, 12, 31);
+    if (at && (at.date > lastDay || at.time > Time::endOfDay())) abort();
 }
 
 }  // namespace qarv::fuzz

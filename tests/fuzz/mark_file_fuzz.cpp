@@ -42,9 +42,13 @@ const FieldEngine onePair{
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LineReader file{fuzz::fileOf(fuzz::bytesOf(data, size))};
     if (!file.isOpen()) abort();
-    while (const auto line = file.next()) {
-        oneMark.conforma(line->text, line->number);
-        onePair.conforma(line->text, line->number);
-    }
+    while (const auto line = file.next())
+        for (const FieldEngine* engine : {&oneMark, &onePair})
+            if (const ConformedLine read = engine->conforma(line->text, line->number); read.readable)
+                // Every instant of these policies has its time, so none that reads may lack it.
+                for (const Instant at : {read.fch_prg, read.hora_entrada, read.hora_salida}) {
+                    if (at && !at.time) abort();
+                    fuzz::expectWithinCalendar(at);
+                }
     return 0;
 }

@@ -45,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const FieldOptions options : {FieldOptions{}, FieldOptions{.time = TimeRule::EndOfMinute},
                                        FieldOptions{.targets = Targets::Novelties}}) {
         const FieldEngine engine{rows, options, tracer};
-        for (qsizetype i = end + 1; i < lines.size(); ++i) engine.conforma(lines[i], static_cast<int>(i));
+        for (qsizetype i = end + 1; i < lines.size(); ++i)
+            if (const ConformedLine read = engine.conforma(lines[i], static_cast<int>(i)); read.readable)
+                for (const Instant at : {read.fch_prg, read.hora_entrada, read.hora_salida})
+                    fuzz::expectWithinCalendar(at);
     }
     return 0;
 }

@@ -44,7 +44,9 @@ TEST_P(MarkLoad, ReadsTheFixedLayoutAndReportsWhatItCannotTake) {
                             "\r\n" + fixed("20260302", "2400", "03", "E2") +
                             fixed("20260303", "1200", "05", "E2") + fixed("20260303", "1300", "00", "NADIE") +
                             fixed("20260303", "1300", "01", "NADIE") + fixed("20261303", "1300", "01", "E1") +
-                            fixed("20260303", "13h0", "01", "E1") + fixed("20260303", "1400", "01", "R1");
+                            fixed("20260303", "13h0", "01", "E1") + fixed("20260303", "1400", "01", "R1") +
+                            fixed("20260303", "2575", "01", "E1") + fixed("20260303", "9999", "01", "E1") +
+                            fixed("99991231", "2400", "01", "E1");
     ctx.glo.nombrePlano = path("otro.txt");
     EXPECT_EQ(load(file), Outcome::Done);
     EXPECT_EQ(loaded(), (Lines{"E1, 2026-03-02 08:00, E, , T1, ana, 01PL20260301",
@@ -55,12 +57,12 @@ TEST_P(MarkLoad, ReadsTheFixedLayoutAndReportsWhatItCannotTake) {
     EXPECT_THAT(lines, Contains(testing::AllOf(Has("NADIE,"), Has("Cedula Inexistente"))));
     EXPECT_THAT(lines, Contains(testing::AllOf(Has("R1,"), Has("Empleado Retirado"))));
     EXPECT_EQ(
-        std::ranges::count_if(lines, [](const QString& line) { return line.contains("No Conformado"); }), 2);
+        std::ranges::count_if(lines, [](const QString& line) { return line.contains("No Conformado"); }), 5);
     EXPECT_THAT(traceLines(), Contains(Has("XXXX Para el Empleado NADIE")));
     // The closing line names the file read, not the one that an earlier import read through its policy.
     EXPECT_THAT(traceLines(),
                 Contains(" Archivo con Inconsistencias " + path("marcas.txt").leftJustified(255) +
-                         " Revise Informe # de inconsistencia 4"));
+                         " Revise Informe # de inconsistencia 7"));
 
     // With the identification as a number, 000123 is the employee 123; and a clean file says how many it
     // wrote.
@@ -121,16 +123,78 @@ TEST_P(MarkLoad, TheWindowLoadsTheFileOfAPeriod) {
     drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
           [&](Screen& window) {
               EXPECT_FALSE(window.visible("?LOC:POLITICA"));
-              window.type("?GLO:TIPO_NOM", "01");
-              window.type("?GLO:CLASE_NOM", "PL");
-              window.type("?GLO:ANO", "2026");
-              window.type("?GLO:MES", "03");
-              window.type("?GLO:PRD", "01");
+              typePeriod(window, "01", "PL", "2026", "03", "01");
               window.type("?GLO:INPUT", file);
               window.click("?OkButton", pressOk);
           });
     EXPECT_EQ(loaded(), Lines{"E1, 2026-03-02 08:00, E, , T1, ana, 01PL20260301"});
     EXPECT_THAT(desktop.printed, Contains(Has("Nro Grabados")));
+}
+
+// The doors of one load: the window of a clerk who keeps the period's earlier load ("No") or has it deleted
+// ("Si"), and the process host, which deletes it only under --yes.
+enum class Door { Keeping, Replacing, Host, HostYes };
+
+TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothing) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    const auto loadThrough = [&](Door door, const QString& file) -> std::pair<bool, QString> {
+        QFile::remove(path("host.ozt"));
+        desktop.printed.clear();
+        if (door == Door::Host || door == Door::HostYes) {
+            QStringList arguments{"SRCIMPPTUX_PLANO", "2026-03-01", "2026-03-15",       "0",
+                                  "CARNET",           "--set",      "GLO:INPUT=" + file};
+            if (door == Door::HostYes) arguments += "--yes";
+            for (const char* setting : {"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03",
+                                        "GLO:PRD=01", "VRT:DESTINO=Archivo"})
+                arguments += {"--set", setting};
+            const Finished run = call(arguments + QStringList{"--set", "VRT:TMPFILE=" + path("host")});
+            return {run.status == 0, run.err};
+        }
+        desktop.hasUser = true;
+        desktop.messages.clear();
+        ctx.vrt.tmpFile = path("host");
+        drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
+              [&](Screen& window) {
+                  typePeriod(window, "01", "PL", "2026", "03", "01");
+                  window.type("?GLO:INPUT", file);
+                  window.choose("?GLO:BORRA", door == Door::Replacing ? "Si" : "No");
+                  window.click("?OkButton", pressOk);
+              });
+        desktop.hasUser = false;
+        return {desktop.messages.isEmpty(), desktop.messages.join(u'\n')};
+    };
+    const QString file = writeText(
+        "marcas.txt", fixed("20260302", "0800", "01", "E1") + fixed("20260302", "1700", "02", "E1"));
+    const QString copy = writeText("copia.txt", fixed("20260302", "1700", "02", "E1"));
+    const QString strangers = writeText(
+        "nadie.txt", fixed("20260302", "0800", "01", "NADIE") + fixed("20260302", "0800", "01", "OTRO"));
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
+        SCOPED_TRACE(static_cast<int>(door));
+        sql("DELETE FROM PTUX");
+        EXPECT_TRUE(loadThrough(door, file).first);
+        ASSERT_EQ(loaded().size(), 2);
+
+        const bool replacing = door == Door::Replacing || door == Door::HostYes;
+        const auto [again, said] = loadThrough(door, copy);
+        if (replacing) {
+            EXPECT_TRUE(again) << said.toStdString();
+        } else {
+            EXPECT_FALSE(again);
+            EXPECT_THAT(said, Has("Las marcaciones del archivo " + copy +
+                                  " ya fueron cargadas en el periodo "
+                                  "01PL20260301: la del 02/03/2026 del empleado E1 ya está cargada"));
+        }
+        const Lines once = loaded();
+        EXPECT_EQ(once.size(), replacing ? 1 : 2);
+
+        const auto [loadedAny, told] = loadThrough(door, strangers);
+        EXPECT_FALSE(loadedAny);
+        EXPECT_THAT(told, Has("Del archivo " + strangers + " no se cargó ninguna marcación"));
+        EXPECT_THAT(desktop.printed + readLines(path("host.ozt")), Contains(Has("Cedula Inexistente")));
+        EXPECT_EQ(loaded(), once);
+    }
 }
 
 TEST_P(MarkLoad, TheHostLoadsAFileAndRefusesToLoadItAgain) {

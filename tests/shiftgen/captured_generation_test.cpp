@@ -199,16 +199,29 @@ TEST_P(CapturedMarks, ADayGeneratedAgainLeavesTheSameRowsAndItsManualOnes) {
     EXPECT_EQ(written(), first);
 }
 
-TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsFor) {
+// Through the day's window, which keeps the manual rows of what it replaces, and through the process host,
+// which replaces nothing.
+TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsForOnBothDoors) {
     marks({"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 12:00, S", "E1, 2026-03-02 17:00, H, , , , jefe",
            "E1, 2026-03-02 19:00, S", "E2, 2026-03-02 08:00, E", "E2, 2026-03-02 12:00, S"});
-    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
-                 {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
-                  "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
-    generateDay("2026-03-02");
-    EXPECT_EQ(shifts("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
-              (Lines{"E1, 2026-03-02 08:00, 2026-03-02 12:00, ", "E1, 2026-03-02 17:00, 2026-03-02 18:00, H",
-                     "E2, 2026-03-02 07:00, 2026-03-02 12:00, 1"}));
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "host" : "window");
+        sql("DELETE FROM PTUD");
+        insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                     {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                      "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
+        if (host)
+            EXPECT_EQ(call({"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Todas", "--set",
+                            "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")})
+                          .status,
+                      0);
+        else
+            generateDay("2026-03-02");
+        EXPECT_EQ(
+            shifts("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
+            (Lines{"E1, 2026-03-02 08:00, 2026-03-02 12:00, ", "E1, 2026-03-02 17:00, 2026-03-02 18:00, H",
+                   "E2, 2026-03-02 07:00, 2026-03-02 12:00, 1"}));
+    }
 }
 
 TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
@@ -217,7 +230,7 @@ TEST_P(CapturedMarks, ThePeriodReachesBackIntoTheEveningBefore) {
            "E2, 2026-03-03 21:00, E", "E2, 2026-03-03 22:00, S"});
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
                  {"E2, 2026-03-01, 2026-03-01 21:00, 2026-03-01 21:30, ",
-                  "E2, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
+                  "E1, 2026-03-01, 2026-03-01 10:00, 2026-03-01 11:00, 1",
                   "E2, 2026-03-01, 2026-03-01 12:00, 2026-03-01 13:00, ",
                   "E2, 2026-03-01, 2026-03-02 01:00, 2026-03-02 05:00, "});
     const DateRange period{day("2026-03-02"), day("2026-03-03")};
@@ -239,9 +252,10 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
     // A row of the same day that an import of a file wrote.
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, OBSERVACIONES2",
                  {"E2, 2026-03-02, 2026-03-02 08:00, a.txt"});
-    const auto generation = [&](const char* from, const char* to, const char* type) {
-        return call({"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo", "--set",
-                     "VRT:TMPFILE=" + path("host")});
+    const auto generation = [&](const char* from, const char* to, const char* type, bool yes = false) {
+        return call(QStringList{"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo",
+                                "--set", "VRT:TMPFILE=" + path("host")} +
+                    (yes ? QStringList{"--yes"} : QStringList{}));
     };
     const Finished done = generation("2026-03-02", "2026-03-02", "Marcaciones");
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
@@ -259,6 +273,13 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
         EXPECT_THAT(again.err, Has("ya fueron generados"));
         EXPECT_EQ(generated(), once);
     }
+    // Under --yes the rows of the kind go first, as the day's window deletes them, and come back the same.
+    EXPECT_EQ(generation("2026-03-01", "2026-03-03", "Marcaciones", true).status, 0);
+    EXPECT_EQ(generated(), once);
+    // A day without marks is refused here as its window refuses it.
+    const Finished nothing = generation("2026-03-10", "2026-03-10", "Todas");
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_THAT(nothing.err, Has("No existe datos en la tabla de marcaciones para procesar"));
     EXPECT_EQ(generation("2026-03-02", "2026-03-02", "Manual").status, 0);
     EXPECT_EQ(generation("2026-03-05", "2026-03-05", "Marcaciones").status, 0);
     EXPECT_EQ(generated(),
@@ -285,11 +306,7 @@ TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndRe
     Lines first;
     drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [&] { marks::rptMarcacionDia(ctx); }); },
           [&](Screen& window) {
-              window.type("?GLO:TIPO_NOM", "01");
-              window.type("?GLO:CLASE_NOM", "PL");
-              window.type("?GLO:ANO", "2026");
-              window.type("?GLO:MES", "03");
-              window.type("?GLO:PRD", "01");
+              typePeriod(window, "01", "PL", "2026", "03", "01");
               window.type("?GLO:FECHA_M", "02.03.2026");
               window.choose("?GLO:TIPO_GEN", "Manual");
               window.click("?OkButton", pressOk);

@@ -32,7 +32,12 @@ TEST(FieldEngine, ReadsDatesAndTimesAndNeverRollsAnImpossibleOneOver) {
         {"MMDDAAAA", "HH:MM", "07152024 07:30", "2024-07-15 07:30"},
         {"MMDDAA_COMA", "", "07,15,24  875", "2024-07-15 09:15"},
         {"", "", "20240731 2400", "2024-08-01 00:00"},
-        {"", "", "20240715", "2024-07-15 00:00"},
+        {"", "", "20240731 2360", "2024-08-01 00:00"},
+        {"", "", "20240715", "unreadable"},
+        {"", "", "20240715 2361", "unreadable"},
+        {"", "", "20240715 2575", "unreadable"},
+        {"", "", "20240715 9999", "unreadable"},
+        {"", "", "99991231 2400", "unreadable"},
         {"", "", "15072024 0730", "unreadable"},
         {"", "", "20240230 0730", "unreadable"},
         {"", "", "2024O715 0730", "unreadable"},
@@ -52,6 +57,23 @@ TEST(FieldEngine, ReadsDatesAndTimesAndNeverRollsAnImpossibleOneOver) {
     EXPECT_EQ(conformaHora("0800", TimeRule::EndOfMinute)->number(), 2886000);
     EXPECT_EQ(conformaHora("0730", TimeRule::EndOfMinute)->number(), 2705999);
     EXPECT_EQ(conformaHora("0730", TimeRule::Exact), at("07:30"));
+}
+
+// A line that holds a pair cannot be read when either of its times is blank beside its date; an exit that is
+// not there at all is none.
+TEST(FieldEngine, ReadsAPairOnlyWhenEachTimeStandsBesideItsDate) {
+    const std::vector rows{field("HORA_ENTRADA_DATE", 1, 8), field("HORA_ENTRADA_TIME", 10, 4),
+                           field("HORA_SALIDA_DATE", 15, 8), field("HORA_SALIDA_TIME", 24, 4)};
+    const auto shown = [](Instant at) { return at ? iso(at.date) + " " + hhmm(at.time) : QString{}; };
+    const auto read = [&](const char* text) {
+        const auto line = conform(rows, text);
+        return line.readable ? shown(line.hora_entrada) + " - " + shown(line.hora_salida)
+                             : QString{"unreadable"};
+    };
+    EXPECT_EQ(read("20260302 0000 20260302 2400"), "2026-03-02 00:00 - 2026-03-03 00:00");
+    EXPECT_EQ(read("20260302 0800"), "2026-03-02 08:00 - ");
+    EXPECT_EQ(read("20260302      20260302 2400"), "unreadable");
+    EXPECT_EQ(read("20260302 0800 20260302"), "unreadable");
 }
 
 TEST(FieldEngine, FillsCodesFromTheLineOrTheirDefaults) {

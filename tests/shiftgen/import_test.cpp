@@ -148,32 +148,119 @@ TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) 
     EXPECT_EQ(manual(), kept);
 }
 
-TEST_P(Import, RunsFromTheCommandLineWithoutDeletingAndRefusesAFileItHasImported) {
-    const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
-                                "2026-03-15", "0",
-                                "",           "3",
-                                "--set",      "GLO:INPUT=" + path("marcas.txt"),
-                                "--set",      "PLT:POLITICA=RELOJ",
-                                "--set",      "GLO:BscEntSal=V",
-                                "--set",      "VRT:DESTINO=Archivo",
-                                "--set",      "VRT:TMPFILE=" + path("informe")};
-    const Finished first = call(arguments);
-    EXPECT_EQ(first.status, 0) << first.err.toStdString();
-    EXPECT_EQ(shifts().size(), 4);
-    EXPECT_EQ(report().size(), 5);
+// The doors of one import: the window of a clerk who keeps the range's earlier rows ("No", confirmed), the
+// window of one who has them deleted first ("Si"), and the process host, which deletes them only under
+// --yes.
+enum class Door { Keeping, Replacing, Host, HostYes };
 
-    const Lines imported = shifts();
-    const Finished again = call(arguments);
-    EXPECT_EQ(again.status, 1);
-    EXPECT_THAT(again.err, Has("ya fue importado en ese rango"));
-    EXPECT_EQ(shifts(), imported);
+bool replaces(Door door) {
+    return door == Door::Replacing || door == Door::HostYes;
+}
 
-    // Another file of the same days is imported beside it.
-    QFile::copy(path("marcas.txt"), path("otras.txt"));
-    QStringList other = arguments;
-    other[other.indexOf("GLO:INPUT=" + path("marcas.txt"))] = "GLO:INPUT=" + path("otras.txt");
-    EXPECT_EQ(call(other).status, 0);
-    EXPECT_EQ(shifts().size(), 7) << "only the row of the day after is not written again";
+struct Through {
+    bool done;
+    // What the clerk or the caller was told, and the report's lines.
+    QString said;
+    Lines reported;
+};
+
+class ImportDoors : public Import {
+protected:
+    ImportDoors() {
+        add(Nom{"01", "PL", "Planta"});
+        insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                    {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    }
+
+    Through through(Door door, const QString& file) {
+        if (door == Door::Host || door == Door::HostYes) {
+            QFile::remove(path("informe.ozt"));
+            const Finished run = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0",
+                                                  "--set", "GLO:INPUT=" + file, "--set", "PLT:POLITICA=RELOJ",
+                                                  "--set", "GLO:BscEntSal=V", "--set", "VRT:DESTINO=Archivo",
+                                                  "--set", "VRT:TMPFILE=" + path("informe")} +
+                                      (door == Door::HostYes ? QStringList{"--yes"} : QStringList{}));
+            return {run.status == 0, run.err, QFile::exists(path("informe.ozt")) ? report() : Lines{}};
+        }
+        desktop.hasUser = true;
+        desktop.messages.clear();
+        desktop.printed.clear();
+        QFile::remove(path("informe.ozt"));
+        desktop.answers = {true};
+        drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
+              [&](Screen& window) {
+                  typePeriod(window, "01", "PL", "2026", "03", "01");
+                  window.type("?LOC:POLITICA", "RELOJ");
+                  window.type("?GLO:INPUT", file);
+                  window.choose("?GLO:BORRA", replaces(door) ? "Si" : "No");
+                  window.click("?OkButton", pressOk);
+              });
+        desktop.hasUser = false;
+        return {desktop.messages.isEmpty(), desktop.messages.join(u'\n'),
+                desktop.printed + (QFile::exists(path("informe.ozt")) ? report() : Lines{})};
+    }
+
+    void startAfresh() {
+        sql("DELETE FROM PTUD");
+        sql("DELETE FROM PTUR");
+        QFile::remove(path("informe.ozt"));
+    }
+};
+QARV_ON_EACH_ENGINE(ImportDoors);
+
+TEST_P(ImportDoors, AManualRowHoldsBackItsPairOnEveryDoor) {
+    const QString file = writeText("turno.txt", "E1     20260302 0800 01\r\nE1     20260302 1700 02\r\n");
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
+        SCOPED_TRACE(static_cast<int>(door));
+        startAfresh();
+        insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA, HORA_SALIDA, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL",
+                     {"E1, 2026-03-02, 2026-03-02 08:00:59.990, 2026-03-02 12:00, 2026-03-02 08:00:59.990, "
+                      "2026-03-02 12:00, 3"});
+        EXPECT_TRUE(through(door, file).done);
+        EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, MANUAL"),
+                  Lines{"E1, 2026-03-02 08:00:59.990, 2026-03-02 12:00, 3"});
+    }
+}
+
+// The same marks under another name are refused whole where nothing was deleted first; other marks of the
+// same days are imported beside them; and a file from which no mark could be read fails, with its lines in
+// the report.
+TEST_P(ImportDoors, EveryDoorJudgesAFileByItsMarksAndSaysWhenItReadNothing) {
+    const QString copy = path("copia.txt");
+    QFile::copy(path("marcas.txt"), copy);
+    const QString other = writeText("otras.txt", "E1     20260302 1800 01\r\nE1     20260302 2000 02\r\n");
+    // The first bytes of a program.
+    const QString binary =
+        writeText("binario.txt", QByteArray::fromHex("7f454c460201010000000afffe0102030405060708090b0a"));
+    for (const Door door : {Door::Keeping, Door::Replacing, Door::Host, Door::HostYes}) {
+        SCOPED_TRACE(static_cast<int>(door));
+        startAfresh();
+        ASSERT_TRUE(through(door, path("marcas.txt")).done);
+        const Lines first = shifts();
+        ASSERT_EQ(first.size(), 4);
+
+        const Through again = through(door, copy);
+        EXPECT_EQ(shifts(), first);
+        if (replaces(door)) {
+            EXPECT_TRUE(again.done) << again.said.toStdString();
+        } else {
+            EXPECT_FALSE(again.done);
+            EXPECT_THAT(again.said, Has("El archivo " + copy +
+                                        " ya fue importado en ese rango: el turno del "
+                                        "02/03/2026 del empleado E1 ya está grabado"));
+        }
+
+        EXPECT_TRUE(through(door, other).done);
+        EXPECT_THAT(shifts(),
+                    Contains("E1, 2026-03-02, 2026-03-02 18:00:59.990, 2026-03-02 20:00:59.990, 1, "));
+
+        const Lines before = shifts();
+        const Through nothing = through(door, binary);
+        EXPECT_FALSE(nothing.done);
+        EXPECT_THAT(nothing.said, Has("Del archivo " + binary + " no se pudo leer ninguna marcación"));
+        EXPECT_THAT(nothing.reported, Contains(Has("No Conformado")));
+        EXPECT_EQ(shifts(), before);
+    }
 }
 
 // The rows are saved before the report is written, so a report that cannot be written says that they stay.
@@ -219,10 +306,16 @@ TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
 
+    // A file of nobody known, or of no day of the range, did nothing, and says so.
     marks({"X9     20260302 0800 01", "X9     20260302 1700 02"});
-    EXPECT_EQ(run(), Outcome::Done);
+    EXPECT_EQ(run(), Outcome::Failed);
     EXPECT_EQ(report(),
               Lines{"000000000000001,X9," + path("marcas.txt") + ",02.03.2026,Empleado Inexistente,"});
+    marks({"E1     20260402 0800 01", "E1     20260402 1700 02"});
+    EXPECT_EQ(run(), Outcome::Failed);
+    EXPECT_THAT(desktop.messages,
+                testing::IsSupersetOf({Has(" no trae marcaciones de ningún empleado conocido"),
+                                       Has(" no trae ningún turno del 01/03/2026 al 15/03/2026")}));
 
     sql("DELETE FROM PLX");
     EXPECT_EQ(run(), Outcome::Failed);
@@ -336,11 +429,7 @@ TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
         drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
               [&](Screen& window) {
                   EXPECT_EQ(window.title(), "Confirmar Proceso de Importación del PLano de Tiempos");
-                  window.type("?GLO:TIPO_NOM", "01");
-                  window.type("?GLO:CLASE_NOM", "pl");
-                  window.type("?GLO:ANO", "2026");
-                  window.type("?GLO:MES", "03");
-                  window.type("?GLO:PRD", "01");
+                  typePeriod(window, "01", "pl", "2026", "03", "01");
                   EXPECT_EQ(window.text("?LOC:CPRDESDE") + " " + window.text("?LOC:CPRHASTA"),
                             "01.03.2026 15.03.2026");
                   window.type("?LOC:POLITICA", "RELOJ");
@@ -451,6 +540,53 @@ TEST_P(ClockTableImport, ReadsTheClocksOwnDatabaseAndNeverWritesIt) {
     ctx.glo.ownerT07 = path("ninguno.db");
     EXPECT_EQ(srcImpPtud(ctx, import), Outcome::Failed);
     EXPECT_THAT(desktop.captioned, Contains("Atencion: TABLA DE Importacion nativa T07, no existe"));
+}
+
+// Read again through the process host, the clock's marks that the range holds are refused as a file's are.
+TEST_P(ClockTableImport, TheHostRefusesTheClocksMarksThatTheRangeHolds) {
+    const QStringList arguments{"SRCIMPPTUD", "2026-03-01",
+                                "2026-03-15", "0",
+                                "",           "5",
+                                "--set",      "GLO:ImpNativa=1",
+                                "--set",      "GLO:OWNERT07=" + clockFile,
+                                "--set",      "VRT:DESTINO=Archivo",
+                                "--set",      "VRT:TMPFILE=" + path("informe")};
+    const Finished first = call(arguments);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const Lines imported = rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ");
+    ASSERT_EQ(imported.size(), 2);
+    const Finished again = call(arguments);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err,
+                Has("Las marcas de la tabla T07aaa ya fueron importadas en ese rango: el turno del "
+                    "02/03/2026 del empleado 1 ya está grabado"));
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ"), imported);
+}
+
+// Another program may write into its own table a date and time that no clock gives, or a date alone.
+TEST_P(ClockTableImport, ReportsTheRowsWhoseTimeCannotBeReadAndTakesThemNowhere) {
+    const QString file = path("otro-reloj.db");
+    {
+        db::Connection other{file, db::Access::Create};
+        db::Transaction tx{other};
+        other.execute(
+            db::Sql{"CREATE TABLE T07aaa (ID INTEGER PRIMARY KEY, F0 REAL, F1 TEXT, F2 INTEGER, F3 "
+                    "INTEGER, F4 TEXT)"});
+        for (const char* row : {"1, '2026-03-02 08:00', 1", "1, '2026-03-02 25:75', 2", "1, '2026-03-03', 1",
+                                "1, '2026-03-02 17:00', 2"})
+            other.execute(db::Sql{QString{"INSERT INTO T07aaa (F0, F1, F2) VALUES ("} + row + ")"});
+        tx.commit();
+    }
+    ctx.glo.ownerT07 = file;
+    const DateRange range{day("2026-03-01"), day("2026-03-15")};
+    ctx.glo.filtroT07 = clockFilter(range, Picture{"@D12"}, {});
+    EXPECT_EQ(
+        srcImpPtud(ctx, {.range = range, .clockRows = 4, .replaces = earlierImport(range, std::nullopt)}),
+        Outcome::Done);
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, ESTADO"),
+              Lines{"1, 2026-03-02 08:00, 2026-03-02 17:00, 1"});
+    EXPECT_EQ(report(), (Lines{"000000000000003, Revise Nro de Regis,00000003,02.03.2026,No Conformado,",
+                               "000000000000004, Revise Nro de Regis,00000004,03.03.2026,No Conformado,"}));
 }
 
 }  // namespace

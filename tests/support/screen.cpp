@@ -265,4 +265,13 @@ QVariant Screen::cell(const QString& list, int row, int column, int role) const 
     return as<QTableView>(widget(list)).model()->index(row, column).data(role);
 }
 
+void typePeriod(Screen& window, const QString& tipo, const QString& clase, const QString& ano,
+                const QString& mes, const QString& prd) {
+    window.type("?GLO:TIPO_NOM", tipo);
+    window.type("?GLO:CLASE_NOM", clase);
+    window.type("?GLO:ANO", ano);
+    window.type("?GLO:MES", mes);
+    window.type("?GLO:PRD", prd);
+}
+
 }  // namespace qarv::test

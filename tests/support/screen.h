@@ -106,4 +106,8 @@ private:
     QPointer<QWidget> window_;
 };
 
+// Types a payroll and one of its periods into the fields that the windows of runs share.
+void typePeriod(Screen& window, const QString& tipo, const QString& clase, const QString& ano,
+                const QString& mes, const QString& prd);
+
 }  // namespace qarv::test
