@@ -5,7 +5,8 @@
 
 namespace qarv::core {
 
-// Opens a file with its associated program, and explains it when that fails.
+// Opens a file with its associated program. When that fails it says why, and shows the file in a viewer
+// of its own.
 void oAbrirArchivo(Desktop& desktop, const QString& path);
 
 // Shows the log, if its file exists.
