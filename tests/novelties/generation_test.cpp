@@ -255,7 +255,16 @@ TEST_P(Generation, APolicyAddsNoveltiesOnlyInARunAndARefusedOneUndoesIt) {
         db::Transaction tx{ctx.db};
         EXPECT_TRUE(novelties::addPolicyNovelty(ctx, {{"EMPLEADO", "E1"}}));
         EXPECT_FALSE(novelties::addPolicyNovelty(ctx, {{"HORAS", "ocho"}}));
-        EXPECT_THROW(tx.commit(), db::Error);
+        // What undoes the run names the field and the value, in the words of the trace.
+        const QString refusal = "Novedad de la politica rechazada: NVN:HORAS no admite el valor ocho";
+        EXPECT_THAT(traceLines(), Contains(refusal));
+        try {
+            tx.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.driverMessage, refusal);
+            EXPECT_EQ(error.statement, "");
+        }
     }
     EXPECT_THAT(written(), IsEmpty());
 }
