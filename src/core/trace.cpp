@@ -70,11 +70,18 @@ void RunTrace::writeRange(DateRange range) {
     ctx_.log.add("        Del  " + yyyymmdd(range.from) + " Al " + yyyymmdd(range.to));
 }
 
-void RunTrace::muestraTraza() {
-    if (ctx_.log.lines() != headerLines_)
+bool RunTrace::muestraTraza() {
+    if (ctx_.log.lines() != headerLines_) {
         abreTraza(ctx_);
-    else
-        ctx_.log.restart();
+        return true;
+    }
+    ctx_.log.restart();
+    return false;
+}
+
+void RunTrace::muestraTraza(Outcome outcome) {
+    if (!muestraTraza() && outcome == Outcome::Done)
+        ctx_.desktop.message("Proceso terminado", "Revise", Icon::Exclamation);
 }
 
 }  // namespace qarv::core

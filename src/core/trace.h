@@ -26,8 +26,10 @@ public:
     void writeRange(DateRange range);
     void endHeader() { headerLines_ = ctx_.log.lines(); }
 
-    // Shows the log when it has grown past its header, and otherwise empties it.
-    void muestraTraza();
+    // Shows the log when it has grown past its header, and otherwise empties it. Whether it was shown.
+    bool muestraTraza();
+    // The same, and when nothing was shown after a run that was done, the user is told that it ended.
+    void muestraTraza(Outcome outcome);
 
 private:
     Context& ctx_;

@@ -228,7 +228,8 @@ TEST_P(Generation, TheWindowGeneratesShowsAndWithdrawsOnlyTheBatchItChecked) {
         screen.click("?Button8");
         EXPECT_FALSE(screen.isOpen());
     });
-    EXPECT_EQ(desktop.messages, (Lines{"Envio no corresponde al Modulo TC KS",
+    // A generation without findings ends with words, as it shows no trace.
+    EXPECT_EQ(desktop.messages, (Lines{"Envio no corresponde al Modulo TC KS", "Proceso terminado",
                                        "Envio tc ya generado - Revise", "Diligencie Campos de la Pantalla"}));
     EXPECT_THAT(written() + batchRows(), IsEmpty());
 }
@@ -291,7 +292,10 @@ TEST_F(SampleGeneration, TheExamplePolicyWritesItsBatch) {
     drive(library.resolve("QARV_WINNOVEDADES"), [](Screen& screen) {
         screen.type("?GLO:TIPO_NOM", "01");
         screen.click("?CallLookup", chooseRow("marzo"));
-        screen.click("?Button3");
+        screen.click("?Button3", [](Screen& done) {
+            EXPECT_EQ(done.title(), "Revise");
+            done.press(Qt::Key_Return);
+        });
     });
 
     EXPECT_EQ(rows<Nvn>("NUMERO, MES, ENVIO, EMPLEADO, VALOR, F_P_LIQ"),
