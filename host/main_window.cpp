@@ -141,7 +141,8 @@ QWidget* MainWindow::startPage() {
     return page;
 }
 
-// A procedure starts from the selection on the tool bar, and the bar follows what the user chose in it.
+// A procedure starts from the selection on the tool bar, and the bar follows what the user chose in it:
+// only a window whose fields are that selection can change it.
 void MainWindow::open(const MenuEntry& entry) {
     static constexpr std::array names{"GLO:TIPO_NOM", "GLO:CLASE_NOM", "GLO:ANO", "GLO:MES", "GLO:PRD"};
     const PeriodKey before = periods_.empty() ? PeriodKey{} : periods_.at(period_->currentIndex()).period();
@@ -154,7 +155,7 @@ void MainWindow::open(const MenuEntry& entry) {
 
     PeriodKey after{variable(names[0]), variable(names[1]), variable(names[2]), variable(names[3]),
                     variable(names[4])};
-    if (!after.complete()) after = before;
+    if (!entry.choosesSelection || !after.complete()) after = before;
     for (int i = 0; i < std::ssize(payrolls_); ++i)
         if (sameCode(payrolls_[i].tipo_nom, after.tipo_nom) &&
             sameCode(payrolls_[i].clase_nom, after.clase_nom))

@@ -13,6 +13,10 @@ struct MenuEntry {
     std::function<void()> open;
     // Its place on the start page's road, from 1; 0 when it is not one of the steps.
     int step = 0;
+    // Whether the window's payroll and period fields are the shared selection itself, which then holds what
+    // the user chose there when it closes. Other windows may use the selection for their own work, so the
+    // tool bar does not follow what they leave in it.
+    bool choosesSelection = false;
 };
 
 struct Menu {

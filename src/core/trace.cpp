@@ -31,8 +31,15 @@ QString shellFailure(int code) {
 }  // namespace
 
 void oAbrirArchivo(Desktop& desktop, const QString& path) {
-    const QString failure = shellFailure(desktop.openDocument(clip(path)));
-    if (!failure.isEmpty()) desktop.message(failure + "\r\n" + clip(path));
+    const QString file = clip(path);
+    const int result = desktop.openDocument(file);
+    if (result > 32) return;
+    const QString failure = shellFailure(result);
+    if (!failure.isEmpty()) desktop.message(failure + "\r\n" + file);
+    // What the run found is shown all the same, in a viewer of our own; and when that cannot be, the user is
+    // at least told where the file is.
+    if (!desktop.viewText(file) && failure.isEmpty())
+        desktop.message("No se pudo mostrar el archivo\r\n" + file, "Atencion", Icon::Exclamation);
 }
 
 void abreTraza(Context& ctx) {
@@ -63,12 +70,19 @@ void RunTrace::writeRange(DateRange range) {
     ctx_.log.add("        Del  " + yyyymmdd(range.from) + " Al " + yyyymmdd(range.to));
 }
 
-void RunTrace::muestraTraza() {
+bool RunTrace::muestraTraza() {
     ctx_.log.tellFailure(ctx_.desktop);
-    if (ctx_.log.lines() != headerLines_)
+    if (ctx_.log.lines() != headerLines_) {
         abreTraza(ctx_);
-    else
-        ctx_.log.restart();
+        return true;
+    }
+    ctx_.log.restart();
+    return false;
+}
+
+void RunTrace::muestraTraza(Outcome outcome) {
+    if (!muestraTraza() && outcome == Outcome::Done)
+        ctx_.desktop.message("Proceso terminado", "Revise", Icon::Exclamation);
 }
 
 }  // namespace qarv::core

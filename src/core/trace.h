@@ -5,7 +5,8 @@
 
 namespace qarv::core {
 
-// Opens a file with its associated program, and explains it when that fails.
+// Opens a file with its associated program. When that fails it says why, and shows the file in a viewer
+// of its own.
 void oAbrirArchivo(Desktop& desktop, const QString& path);
 
 // Shows the log, if its file exists.
@@ -25,8 +26,10 @@ public:
     void writeRange(DateRange range);
     void endHeader() { headerLines_ = ctx_.log.lines(); }
 
-    // Shows the log when it has grown past its header, and otherwise empties it.
-    void muestraTraza();
+    // Shows the log when it has grown past its header, and otherwise empties it. Whether it was shown.
+    bool muestraTraza();
+    // The same, and when nothing was shown after a run that was done, the user is told that it ended.
+    void muestraTraza(Outcome outcome);
 
 private:
     Context& ctx_;

@@ -434,7 +434,7 @@ Outcome importaArchivo(Context& ctx, CanteenImport& import) {
             outcome = attempt(ctx.desktop, [&] { return generaNovedades(ctx, import, queue, tracer); });
         if (outcome != Outcome::Done) import.sequence = sequence;
         ctx.glo.treg = 0;
-        trace.muestraTraza();
+        trace.muestraTraza(outcome);
         return outcome;
     });
 }

@@ -108,7 +108,7 @@ Outcome generaNovedades(Context& ctx, Mode mode, const QString& envio) {
             return writeBatch(ctx, isBlank(env.politica) ? generaModulo(ctx, mode, trace)
                                                          : generaPolitica(ctx, env.politica, trace));
         });
-        trace.muestraTraza();
+        trace.muestraTraza(outcome);
         if (outcome != Outcome::Done)
             ctx.desktop.message("Envio " + ctx.glo.envio + " No generado - Revise", "Atencion", Icon::Stop);
         return outcome;

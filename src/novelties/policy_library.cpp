@@ -61,7 +61,11 @@ bool addPolicyNovelty(Context& ctx, const std::vector<PolicyField>& fields) {
     for (const auto& [name, value] : fields) {
         const db::Column* column = db::tableOf<Nvn>().find(name);
         if (column && column->parse(&nvn, value)) continue;
-        ctx.log.add("Novedad de la politica rechazada: NVN:" + name + " no admite el valor " + value);
+        const QString refusal =
+            "Novedad de la politica rechazada: NVN:" + name + " no admite el valor " + value;
+        ctx.log.add(refusal);
+        // The generation then fails with these words, which tell the user what to mend in the library.
+        ctx.db.abandon(db::Error{db::Error::Kind::Failed, refusal});
         return false;
     }
     nvn.numero = ctx.glo.numero + 1;

@@ -208,7 +208,10 @@ Outcome generateFromProgrammes(Context& ctx, ProgrammeDebug debug) {
         for (const Qcn& queued : std::vector{ctx.glo.qcn}) run.process(queued);
         tx.commit();
     });
-    if (ctx.log.lines() != header) core::abreTraza(ctx);
+    if (ctx.log.lines() != header)
+        core::abreTraza(ctx);
+    else if (outcome == Outcome::Done)
+        ctx.desktop.message("Proceso terminado", "Revise", Icon::Exclamation);
     ctx.glo.treg = 0;
     ctx.glo.desprd.clear();
     // So that the next opening of the window does not show the last employee of this run as under way.

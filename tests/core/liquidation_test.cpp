@@ -465,7 +465,8 @@ TEST_P(Liquidation, TheWindowLiquidatesThePeriodItNamesAndPrintsTheTotals) {
               EXPECT_EQ(window.text("?GLO:TIPO_NOM"), "");
               window.type("?GLO:TIPO_NOM", "01");
               EXPECT_EQ(window.text("?GLO:CLASE_NOM"), "PL");
-              window.type("?GLO:ANO", "2026");
+              // A year alone names no period: the selector proposes the first open one, which is taken.
+              window.type("?GLO:ANO", "2026", [](Screen& selector) { selector.click("?Select"); });
               EXPECT_EQ(window.text("?GLO:PRD"), "01");
               EXPECT_EQ(window.text("?LOC:CPRHASTA"), "08.03.2026");
               window.choose("?LOC:FORMA", "Autorizado");

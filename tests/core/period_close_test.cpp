@@ -558,8 +558,8 @@ TEST_P(Close, TheWindowRunsTheCloseOnWhatTheUserTyped) {
     EXPECT_THAT(desktop.captioned, Contains("Revise: Calendario ya cerrado "));
 }
 
-// As a clerk types: the payroll lookup fills the class, which the next keys replace; emptying the type or the
-// year empties the fields that depend on it.
+// As a clerk types: the payroll's only class follows its type, and the next keys replace it; a year brings
+// the period chosen in the selector; emptying the type or the year empties the fields that depend on it.
 TEST_P(Close, TheLookupsFillAndEmptyTheFieldsThatFollow) {
     const auto typeInto = [](Screen& window, const QString& keys) {
         QTest::keyClicks(window.window().focusWidget(), keys);
@@ -573,7 +573,7 @@ TEST_P(Close, TheLookupsFillAndEmptyTheFieldsThatFollow) {
               typeInto(window, "PL");
               EXPECT_EQ(window.text("?loc:clase_nom"), "PL");
               window.press(Qt::Key_Tab);
-              window.type("?loc:ano", "2026");
+              window.type("?loc:ano", "2026", [](Screen& selector) { selector.click("?Select"); });
               EXPECT_EQ(window.text("?loc:mes"), "03");
               EXPECT_EQ(window.text("?loc:prd"), "01");
 

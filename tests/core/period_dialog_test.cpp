@@ -42,7 +42,7 @@ TEST_F(PeriodDialog, QueuesEachPeriodInOrderWithItsOwnDates) {
     ctx.glo.setPeriod({"01", "PL", "2026", "02", "02"});
     open([](Screen& dialog) {
         EXPECT_EQ(dialog.text("?loc:ano"), "");
-        dialog.type("?loc:ano", "2026");
+        dialog.type("?loc:ano", "2026", [](Screen& selector) { selector.click("?Select"); });
         EXPECT_EQ(dialog.text("?loc:mes"), "02");
         dialog.type("?loc:mes", "03");
         dialog.fill("?loc:prd", "01");
@@ -59,7 +59,7 @@ TEST_F(PeriodDialog, StaysOpenUntilItHasANewPeriodThatExists) {
                   dialog.type("?loc:tipo_nom", "99", chooseRow("planta"));
                   dialog.click("?Button5");
                   EXPECT_EQ(dialog.focused(), "?loc:ano");
-                  dialog.type("?loc:ano", "2026");
+                  dialog.type("?loc:ano", "2026", [](Screen& selector) { selector.click("?Select"); });
                   dialog.click("?Button5");
                   dialog.type("?loc:mes", "12");
                   dialog.click("?Button5");

@@ -166,6 +166,7 @@ TEST_F(Trace, IsShownOnlyWhenItGrewPastItsHeader) {
               (Lines{"Para el Proceso 20.03.2026", "        El Usuario ana De la Empresa Empresa de Prueba",
                      "        Del  20260301 Al 20260315", QString(1500, u'ñ')}));
     EXPECT_EQ(desktop.messages, Lines{"No program associated with this file\r\n" + ctx.log.path()});
+    EXPECT_EQ(desktop.viewed, Lines{ctx.log.path()});
 }
 
 }  // namespace

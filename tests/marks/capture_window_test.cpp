@@ -88,6 +88,8 @@ TEST_P(MarkCapture, RefusesWhatIsMissingOrWrongAndKeepsOvertimeUnsavedUntilAutho
         // A failed check of the authoriser clears the window as soon as the field is left.
         EXPECT_EQ(desktop.messages.value(0), each.message);
     }
+    // The authoriser who is not there is named in a stop before the refusal.
+    EXPECT_EQ(desktop.stops, Lines{"error No se encontró el usuario nadie en SEG"});
     EXPECT_THAT(saved(), IsEmpty());
 }
 

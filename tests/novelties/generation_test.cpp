@@ -298,7 +298,8 @@ TEST_P(Generation, TheWindowGeneratesShowsAndWithdrawsOnlyTheBatchItChecked) {
         screen.click("?Button8");
         EXPECT_FALSE(screen.isOpen());
     });
-    EXPECT_EQ(desktop.messages, (Lines{"Envio no corresponde al Modulo TC KS",
+    // A generation without findings ends with words, as it shows no trace.
+    EXPECT_EQ(desktop.messages, (Lines{"Envio no corresponde al Modulo TC KS", "Proceso terminado",
                                        "Envio tc ya generado - Revise", "Diligencie Campos de la Pantalla"}));
     EXPECT_THAT(written() + batchRows(), IsEmpty());
 }
@@ -337,7 +338,16 @@ TEST_P(Generation, APolicyAddsNoveltiesOnlyInARunAndARefusedOneUndoesIt) {
         db::Transaction tx{ctx.db};
         EXPECT_TRUE(novelties::addPolicyNovelty(ctx, {{"EMPLEADO", "E1"}}));
         EXPECT_FALSE(novelties::addPolicyNovelty(ctx, {{"HORAS", "ocho"}}));
-        EXPECT_THROW(tx.commit(), db::Error);
+        // What undoes the run names the field and the value, in the words of the trace.
+        const QString refusal = "Novedad de la politica rechazada: NVN:HORAS no admite el valor ocho";
+        EXPECT_THAT(traceLines(), Contains(refusal));
+        try {
+            tx.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.driverMessage, refusal);
+            EXPECT_EQ(error.statement, "");
+        }
     }
     EXPECT_THAT(written(), IsEmpty());
 }
@@ -364,7 +374,10 @@ TEST_F(SampleGeneration, TheExamplePolicyWritesItsBatch) {
     drive(library.resolve("QARV_WINNOVEDADES"), [](Screen& screen) {
         screen.type("?GLO:TIPO_NOM", "01");
         screen.click("?CallLookup", chooseRow("marzo"));
-        screen.click("?Button3");
+        screen.click("?Button3", [](Screen& done) {
+            EXPECT_EQ(done.title(), "Revise");
+            done.press(Qt::Key_Return);
+        });
     });
 
     EXPECT_EQ(rows<Nvn>("NUMERO, MES, ENVIO, EMPLEADO, VALOR, F_P_LIQ"),

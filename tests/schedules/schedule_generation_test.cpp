@@ -128,9 +128,9 @@ TEST_P(ScheduleGeneration, TheProgrammeWindowAnswersCompletedOnlyAfterItsRun) {
               window.click("?Button2", [&](Screen& dialog) {
                   dialog.type("?loc:tipo_nom", "01");
                   dialog.type("?loc:clase_nom", "PL");
+                  dialog.fill("?loc:mes", "04");
+                  dialog.fill("?loc:prd", "01");
                   dialog.type("?loc:ano", "2026");
-                  dialog.type("?loc:mes", "04");
-                  dialog.type("?loc:prd", "01");
                   dialog.click("?Button5");
               });
               EXPECT_EQ(window.rows("?LIST1", 4), Lines{"01 | PL | 2026 | 04"});

@@ -67,7 +67,7 @@ TEST_P(TimeEntries, ConceptsFollowTheirEntryWhenItIsRecodedOrDeleted) {
         EXPECT_EQ(stored(), (Lines{"Z, 001", "Z, 020", "B', 001"}));
         desktop.answers = {true};
         browse.click("?Delete:3");
-        EXPECT_EQ(browse.rows(concepts, 6), Lines{"O | 001 | Horas ordinarias | 6 | v | Valor"});
+        EXPECT_EQ(browse.rows(concepts, 7), Lines{"B' | O | 001 | Horas ordinarias | 6 | v | Valor"});
     });
     EXPECT_THAT(desktop.questions, ElementsAre(Has("sus conceptos")));
     EXPECT_EQ(stored(), Lines{"B', 001"});
@@ -97,8 +97,9 @@ TEST_P(TimeEntries, AConceptIsAddedToTheHighlightedEntry) {
             form.click("?PHCP:RESPETAHFIN");
             form.click("?OK");
         });
-        EXPECT_EQ(browse.currentRow(concepts).section(" | ", 4),
-                  "V | Valor | 00:00 |  | 0.00 | 0 | Ordinario | 0 |  | 1 | B' | 4");
+        EXPECT_EQ(browse.currentRow(concepts).section(" | ", 0, 0), "B'");
+        EXPECT_EQ(browse.currentRow(concepts).section(" | ", 5),
+                  "V | Valor | 00:00 |  | 0.00 | 0 | Ordinario | 0 |  | 1 | 4");
 
         sql("DELETE FROM PHOR");
         browse.click("?Insert", [](Screen& form) {
@@ -113,7 +114,7 @@ TEST_P(TimeEntries, AConceptIsAddedToTheHighlightedEntry) {
 
 TEST_P(TimeEntries, APasteCopiesWholeRowsThatTheTargetLacks) {
     browse([&](Screen& browse) {
-        EXPECT_EQ(browse.currentRow(concepts, 6), "D | 020 | Dominical | 0 | R | Rango");
+        EXPECT_EQ(browse.currentRow(concepts, 7), "A | D | 020 | Dominical | 0 | R | Rango");
         EXPECT_FALSE(browse.enabled("?Pegar"));
         browse.click("?Copiar");
         browse.click("?Pegar");

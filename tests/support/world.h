@@ -70,6 +70,10 @@ public:
     void stop(const QString& text) override { stops += text; }
     void setClipboard(const QString& text) override { clipboard = text; }
     int openDocument(const QString& path) override;
+    bool viewText(const QString& path) override {
+        viewed += path;
+        return canView;
+    }
     void pass(const QString&) override;
     bool waitForTurn(std::chrono::milliseconds waited) override;
     void preview(const report::Document& document, const PreviewOptions& options) override;
@@ -80,6 +84,7 @@ public:
     // For the next questions; after them, each takes its default.
     std::deque<bool> answers;
     int shellResult = opened;
+    bool canView = true;
     QString printer;
     // It may throw Cancelled.
     std::function<void()> onPass;
@@ -88,7 +93,7 @@ public:
 
     // The texts; and each again as "caption: text".
     Lines messages, captioned;
-    Lines questions, stops, documents;
+    Lines questions, stops, documents, viewed;
     QString clipboard;
     // The last report previewed: for each line of each page, its texts with " | " between them.
     Lines printed;

@@ -55,11 +55,11 @@ private:
     // Not Procedure::payrolls, which writes the type and class straight into the entries: here the payroll
     // read is kept apart, and an entry left empty is refilled from it, so that a launch never goes out
     // without a payroll once one was chosen. The class on screen is usually that of the payroll before, so
-    // it only breaks a tie.
+    // a type that names no payroll with it still names the one of its single class.
     ui::Lookup payrollLookup() {
         const auto find = [this] {
             const auto exact = db::fetch<Nom>(ctx.db, glo.tipo_nom, glo.clase_nom);
-            return exact ? exact : db::fetch<Nom>(ctx.db, glo.tipo_nom);
+            return exact ? exact : namedPayroll(glo.tipo_nom, {});
         };
         const auto select = [this](Request opened) {
             return ctx.dvnom.slcNom(opened, {glo.tipo_nom, glo.clase_nom});

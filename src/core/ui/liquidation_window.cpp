@@ -50,13 +50,6 @@ private:
 
     Item payrollRow() {
         ui::Lookup lookup = payrolls(glo_.tipo_nom, glo_.clase_nom);
-        // A type alone is enough: it brings its payroll's class.
-        lookup.find = [this] {
-            auto nom = db::fetch<Nom>(ctx.db, glo_.tipo_nom, glo_.clase_nom);
-            if (!nom) nom = db::fetch<Nom>(ctx.db, glo_.tipo_nom);
-            if (nom) glo_.clase_nom = nom->clase_nom;
-            return nom.has_value();
-        };
         const auto choose = lookup.choose;
         lookup.choose = [this, choose] {
             if (choose()) return true;

@@ -96,6 +96,9 @@ private:
         const Ending ending = close_->run(key_);
         if (ending == Ending::RefusedOnPayroll) return focus("?loc:tipo_nom");
         if (ending == Ending::RefusedOnPeriod) return focus("?loc:ano");
+        // This close writes no trace, so its end is told in words.
+        if (!tiempos && ending == Ending::Closed)
+            ctx.desktop.message("Proceso terminado", "Revise", Icon::Exclamation);
         close(ending == Ending::Closed ? Response::Completed : Response::Cancelled);
     }
 

@@ -27,33 +27,29 @@ std::optional<Request> Procedure::nested(Request request) const {
     return rights_.anyFlag() ? request : Request::View;
 }
 
+std::optional<Nom> Procedure::namedPayroll(const QString& type, const QString& payrollClass) const {
+    if (!isBlank(payrollClass)) return db::fetch<Nom>(ctx.db, type, payrollClass);
+    // A type with a single class names its payroll; of several, none is picked for the user.
+    const std::vector<Nom> ofType = db::Select<Nom>{ctx.db}.where("TIPO_NOM = ?", type).all();
+    return ofType.size() == 1 ? std::optional{ofType.front()} : std::nullopt;
+}
+
 ui::Lookup Procedure::payrolls(QString& type, QString& payrollClass) {
-    return lookup(
-        [&, this] {
-            return isBlank(payrollClass) ? db::fetch<Nom>(ctx.db, type)
-                                         : db::fetch<Nom>(ctx.db, type, payrollClass);
-        },
-        [&, this](Request opened) {
-            return ctx.dvnom.slcNom(opened, {type, payrollClass});
-        },
-        [&](const Nom& nom) {
-            type = nom.tipo_nom;
-            payrollClass = nom.clase_nom;
-        });
+    return lookup([&, this] { return namedPayroll(type, payrollClass); },
+                  [&, this](Request opened) {
+                      return ctx.dvnom.slcNom(opened, {type, payrollClass});
+                  },
+                  [&](const Nom& nom) {
+                      type = nom.tipo_nom;
+                      payrollClass = nom.clase_nom;
+                  });
 }
 
 ui::Lookup Procedure::periods(const std::function<PeriodKey()>& inHand,
                               std::function<void(const Cpr&)> take) {
-    const auto find = [inHand, this] {
-        const PeriodKey key = inHand();
-        db::Select<Cpr> select{ctx.db};
-        select.addKeyCondition({key.tipo_nom, key.clase_nom, key.ano});
-        if (!isBlank(key.mes)) select.where("MES = ?", key.mes);
-        if (!isBlank(key.periodo)) select.where("PERIODO = ?", key.periodo);
-        return select.first();
-    };
-    return lookup(
-        find, [inHand, this](Request opened) { return ctx.dvnom.slcCpr(opened, inHand()); }, std::move(take));
+    return lookup([inHand, this] { return fetchPeriod(ctx.db, inHand()); },
+                  [inHand, this](Request opened) { return ctx.dvnom.slcCpr(opened, inHand()); },
+                  std::move(take));
 }
 
 ui::Lookup Procedure::calendar(Date& date) {

@@ -69,9 +69,12 @@ protected:
     ui::Lookup concepts(QString& code) { return lookup(code, &Cpt::concepto, ctx.dvco2, &Dvco2::slcCpt); }
     ui::Lookup schedules(QString& code) { return lookup(code, &Hor::horario, ctx.dvc03, &Dvc03::brwHor); }
     ui::Lookup batches(QString& code) { return lookup(code, &Env::envio, ctx.dvnom, &Dvnom::slcEnv); }
-    // With the class blank, the first payroll of the type.
+    // The payroll that the type and class on screen name; a blank class names one only when the type has a
+    // single class. Whatever names none opens the selector with what was typed, so nothing is ever taken
+    // that the user did not name or choose.
+    std::optional<Nom> namedPayroll(const QString& type, const QString& payrollClass) const;
     ui::Lookup payrolls(QString& type, QString& payrollClass);
-    // With the month or the period blank, the first period that has the rest.
+    // The same for the period: only the whole key names one.
     ui::Lookup periods(const std::function<PeriodKey()>& inHand, std::function<void(const Cpr&)> take);
     // The date picker, for the button beside a date.
     ui::Lookup calendar(Date& date);

@@ -77,6 +77,8 @@ private:
     bool userCheck() {
         authoriser_ = db::fetch<Seg>(ctx.db, clip(usuario_));
         if (authoriser_) return true;
+        // First why the user was refused, then the refusal itself.
+        ctx.desktop.stop("error No se encontró el usuario " + clip(usuario_) + " en SEG");
         ctx.desktop.message("USUARIO No autorizado ", clip(ctx.vrt.usuario), Icon::Stop);
         clearAll();
         return false;

@@ -69,14 +69,20 @@ Dialect Connection::dialect() {
 
 template <class Action>
 auto Connection::attempt(const QString& text, std::span<const Value> values, Action action) {
+    // What doomed the transaction is told as it was, not as a fault of the statement that comes after it.
+    if (doomed_) throw lastError_.value_or(Error{Error::Kind::Failed, "la transacción ya fue deshecha"});
     try {
-        if (doomed_) throw lastError_.value_or(Error{Error::Kind::Failed, "la transacción ya fue deshecha"});
         lastError_.reset();
         if (onStatement) onStatement(text);
         return action(driver());
     } catch (const Error& error) {
         fail(error, text, values);
     }
+}
+
+void Connection::abandon(Error reason) {
+    lastError_ = std::move(reason);
+    if (inTransaction()) doomed_ = true;
 }
 
 void Connection::fail(Error error, const QString& text, std::span<const Value> values) {

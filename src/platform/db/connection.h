@@ -72,6 +72,9 @@ public:
     int64_t commits() const { return commits_; }
     // The failure of the last statement, when it failed.
     const std::optional<Error>& lastError() const { return lastError_; }
+    // Dooms the transaction in hand for a reason found outside the database, which every later statement
+    // of it then gives.
+    void abandon(Error reason);
 
     // Called a few times a second while another user has the turn to write; false gives up.
     std::function<bool(std::chrono::milliseconds waited)> onWait;

@@ -85,6 +85,8 @@ public:
     virtual void setClipboard(const QString& text) = 0;
     // Opens a file with its associated program. Above 32 is success; anything else is the shell's code.
     virtual int openDocument(const QString& path) = 0;
+    // Shows a text file in a window of our own, for when no program would open it; false when it cannot.
+    virtual bool viewText(const QString& /*path*/) { return false; }
 
     virtual Progress openProgress(const ProgressOptions& options) = 0;
     // Lets the windows repaint in the middle of a run, showing `text` in the progress window if there is

@@ -3,16 +3,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include "platform/ui/preview.h"
 #include "platform/ui/window.h"
@@ -134,13 +143,69 @@ void WidgetDesktop::setClipboard(const QString& text) {
     if (attended()) QApplication::clipboard()->setText(text);
 }
 
+namespace {
+
+constexpr int fileNotFound = 2, pathNotFound = 3, accessDenied = 5, noAssociation = 31;
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// Qt starts the desktop's opener and counts that as done, though the opener may find no program for the
+// file a moment later. So it is run here and given a little while to fail; one that is still running has
+// found its program, and is left to it. The result is the shell's code of the failure, none when it opened.
+std::optional<int> openWithOpener(const QString& file) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return noAssociation;
+    auto* process = new QProcess{qApp};
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(opener, {file});
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        return noAssociation;
+    }
+    constexpr int patience = 2500;
+    if (!process->waitForFinished(patience)) return std::nullopt;
+    // The opener's own codes: 2 the file is not there, 3 and 4 nothing could open it.
+    const int code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : 4;
+    if (code == 0) return std::nullopt;
+    return code == 2 ? fileNotFound : noAssociation;
+}
+#else
+// The shell's code of the failure, none when it opened.
+std::optional<int> openWithOpener(const QString& file) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return std::nullopt;
+    return noAssociation;
+}
+#endif
+
+}  // namespace
+
 int WidgetDesktop::openDocument(const QString& path) {
-    constexpr int fileNotFound = 2, pathNotFound = 3, accessDenied = 5, noAssociation = 31;
     const QFileInfo file{path};
     if (!file.exists()) return file.dir().exists() ? fileNotFound : pathNotFound;
     if (!file.isReadable()) return accessDenied;
     if (!attended()) return ConsoleDesktop::openDocument(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? opened : noAssociation;
+    return openWithOpener(file.absoluteFilePath()).value_or(opened);
+}
+
+bool WidgetDesktop::viewText(const QString& path) {
+    if (!attended()) return false;
+    QFile file{path};
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QDialog viewer{frontWindow()};
+    viewer.setWindowTitle(QFileInfo{path}.fileName() + " - Qarv");
+    auto* text = new QPlainTextEdit{QString::fromUtf8(file.readAll())};
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QDialogButtonBox;
+    QObject::connect(buttons->addButton("&Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked,
+                     &viewer, &QDialog::reject);
+    auto* column = new QVBoxLayout{&viewer};
+    column->addWidget(new QLabel{QDir::toNativeSeparators(path)});
+    column->addWidget(text);
+    column->addWidget(buttons);
+    viewer.resize(900, 560);
+    viewer.exec();
+    return true;
 }
 
 Desktop::Progress WidgetDesktop::openProgress(const ProgressOptions& options) {

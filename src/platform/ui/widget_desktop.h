@@ -24,6 +24,7 @@ public:
     void stop(const QString& text) override;
     void setClipboard(const QString& text) override;
     int openDocument(const QString& path) override;
+    bool viewText(const QString& path) override;
     Progress openProgress(const ProgressOptions& options) override;
     void pass(const QString& text) override;
     bool waitForTurn(std::chrono::milliseconds waited) override;

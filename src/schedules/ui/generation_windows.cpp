@@ -71,6 +71,8 @@ private:
         debug_.employee = ctx.dvlq.leerVsv(debugCierreE);
         nVarPer_ = static_cast<uint8_t>(std::clamp(toInt32(toNumber(ctx.dvlq.leerVsv(nVarPer))), 0, 255));
         ctx.dvlq.leerVsv(mnjCompensado);
+        // The bar is shared with the other runs, and the last one may have left it full.
+        glo_.treg = 0;
         glo_.qcn.clear();
         if (!isBlank(parameter_.left(2))) queueNextOpenPeriod(ctx, parameter_);
         return true;

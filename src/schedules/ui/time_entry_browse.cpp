@@ -73,7 +73,8 @@ private:
     Item conceptsPane() {
         const auto description = [this](const Phcp& phcp) { return describe<Cpt>(phcp.concepto); };
         const auto tipCnt = [](const Phcp& phcp) { return identifierName(phcp.hor_vlr); };
-        concepts_->column("Clase día", &Phcp::clase_dia);
+        // The list holds the concepts of every entry, so the entry of each row comes first, where it shows.
+        concepts_->column("Entrada", &Phcp::entrada).column("Clase día", &Phcp::clase_dia);
         concepts_->group("Concepto")
             .column("Concepto", &Phcp::concepto)
             .column("Descripcion", description, "@s60");
@@ -89,7 +90,6 @@ private:
             .column("No Negociable", &Phcp::nonegociable)
             .column("Respetar Hora Inicial ?", &Phcp::respetahini)
             .column("Respetar Hora Final ?", &Phcp::respetahfin)
-            .column("Entrada", &Phcp::entrada)
             .column("Consecutivo", &Phcp::cns, "@n-14");
         const auto form = [this](Request opened, Phcp& row) {
             if (opened == Request::Insert) row.entrada = highlightedEntry();
