@@ -399,7 +399,8 @@ TEST_F(SampleGeneration, BothGeneratorsRunFromTheCommandLine) {
     for (const char* name : {"OGEN_PTLQCORREC", "OGEN_NVND"}) {
         const Finished finished = generate(name, "02", "01");
         EXPECT_EQ(finished.status, 0);
-        EXPECT_EQ(finished.err, "");
+        // With no trace to open, the run still says how it ended.
+        EXPECT_EQ(finished.err, "Revise: Proceso terminado\n");
     }
     EXPECT_THAT(
         rows<Nvn>("EMPLEADO, CONCEPTO, HORAS"),
