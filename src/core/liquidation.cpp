@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/liquidation_trace.h"
 #include "core/pace.h"
+#include "core/report_frame.h"
 #include "core/trace.h"
 #include "platform/values/decimal.h"
 
@@ -87,6 +88,7 @@ public:
         loadReferences();
         const std::vector<Emp> employees = readEmployees();
 
+        const PrintsAfterSaving printsAfter{ctx_};
         db::Transaction tx{ctx_.db};
         // Another user may have liquidated the period while this one was asked.
         if (!existed && hasLiquidation())
@@ -107,7 +109,8 @@ public:
         }
         tx.commit();
         status("Proceso Terminado ", pace);
-        if (job_.reports) ctx_.qarvr.rptPtlq(byShiftRecords());
+        // A report that did not go out has said so, and that the hours stay; the run still ends as failed.
+        if (job_.reports && ctx_.qarvr.rptPtlq(byShiftRecords()) == Outcome::Failed) return Outcome::Failed;
         return Outcome::Done;
     }
 

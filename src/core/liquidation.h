@@ -21,7 +21,8 @@ struct Liquidation {
 
 // Replaces the period's earlier liquidation, after asking, and prints the report. A period or payroll type
 // that is not there, or a range that is reversed or leaves the period's time dates, is refused before the
-// question. Whatever went wrong has been reported when this returns.
+// question. Whatever went wrong has been reported when this returns; a report that did not go out fails the
+// run, though the hours stay, as its message says.
 Outcome srcPtlq(Context& ctx, const Liquidation& job);
 
 // The header line that the window writes before each run.

@@ -28,7 +28,28 @@ QStringList exportOptions(size_t columns) {
             "REPORT"};
 }
 
+constexpr auto savedButNot = "Las filas del proceso quedaron grabadas, pero su informe no";
+
 }  // namespace
+
+Outcome sayingSaved(const std::function<bool()>& saved, const std::function<Outcome()>& step) {
+    const QString told = QString{savedButNot} + ": ";
+    try {
+        return step();
+    } catch (const Refusal& refusal) {
+        if (!saved()) throw;
+        Refusal said = refusal;
+        said.message.text = told + said.message.text;
+        throw said;
+    } catch (const Stop& stop) {
+        if (!saved()) throw;
+        throw Stop{told + stop.text, stop.clipboard};
+    } catch (const db::Error& error) {
+        if (!saved()) throw;
+        if (error.statement.isEmpty()) throw Refusal{told + error.summary().trimmed(), "Error", Icon::Stop};
+        throw Stop{told + error.summary() + " " + error.statement, error.statement};
+    }
+}
 
 QString defaultStem(const QString& tag) {
     return userFolder("informes") + "/" + helpId(tag);
@@ -92,15 +113,11 @@ Outcome ReportFrame::deliver(bool completed, bool saved) {
     progress_.reset();
     QString notice;
     const Outcome outcome = attempt(ctx_.desktop, [&] {
-        try {
-            notice = writeOutput(completed);
-        } catch (const Refusal& refusal) {
-            if (!saved) throw;
-            Refusal told = refusal;
-            told.message.text =
-                "Las filas del proceso quedaron grabadas, pero su informe no: " + told.message.text;
-            throw told;
-        }
+        return sayingSaved([saved] { return saved; },
+                           [&] {
+                               notice = writeOutput(completed);
+                               return Outcome::Done;
+                           });
     });
     if (!completed) return outcome;
     if (document_->pages() == 0)
@@ -110,6 +127,10 @@ Outcome ReportFrame::deliver(bool completed, bool saved) {
     else if (isBlank(ctx_.vrt.tmpFile) && !notice.isEmpty())
         ctx_.desktop.message(notice);
     return outcome;
+}
+
+void ReportFrame::tellSaved() {
+    ctx_.desktop.message(QString{savedButNot} + ".", "Atencion", Icon::Exclamation);
 }
 
 // Answers what the user should know of where it went.

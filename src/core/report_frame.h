@@ -63,9 +63,11 @@ public:
     bool exports() const { return ctx_.desktop.attended() && !sheet_.columns.empty(); }
 
     void writeLine(const QStringList& fields);
-    // Failed when a file or the mail did not go out. `saved` says that the job committed rows, which a
-    // failed delivery does not undo, so the user is told that they stay.
+    // Failed when a file or the mail did not go out. `saved` says that rows of the run were committed,
+    // which a failed delivery does not undo, so the user is told that they stay.
     Outcome deliver(bool completed, bool saved);
+    // For a report that ended, after the rows of its run were saved, without saying why itself.
+    void tellSaved();
 
 private:
     bool goesTo(const char* destination) const { return sameCode(ctx_.vrt.destino, destination); }
@@ -88,36 +90,63 @@ private:
 template <class Row>
 using Print = std::function<void(const Row&)>;
 
+// Held by a run that commits and then has another procedure print its report: when that report fails,
+// it says that the rows of the run were saved, as a report whose own job committed does.
+class PrintsAfterSaving {
+public:
+    explicit PrintsAfterSaving(Context& ctx) : ctx_(ctx), outer_(ctx.runCommits) {
+        if (!outer_) ctx.runCommits = ctx.db.commits();
+    }
+    PrintsAfterSaving(const PrintsAfterSaving&) = delete;
+    PrintsAfterSaving& operator=(const PrintsAfterSaving&) = delete;
+    ~PrintsAfterSaving() { ctx_.runCommits = outer_; }
+
+private:
+    Context& ctx_;
+    std::optional<int64_t> outer_;
+};
+
+// Runs a step of a report. When it fails after rows of the run were saved, whatever it throws says first
+// that they stay and the report does not, so that nobody runs the job again to get its report.
+Outcome sayingSaved(const std::function<bool()>& saved, const std::function<Outcome()>& step);
+
 // The job prints its rows and answers Done, or answers anything else to end without output. It may open
 // and commit a transaction of its own: every question precedes it, and every preview follows it. Whatever
 // it throws has been reported when this returns.
 template <class Row>
 Outcome runReport(Context& ctx, const Report<Row>& report,
                   const std::type_identity_t<std::function<Outcome(const Print<Row>&)>>& job) {
+    // Counted from the run that prints after it committed, if there is one, and otherwise from the job.
+    std::optional<int64_t> commits = ctx.runCommits;
+    const auto saved = [&] { return commits && ctx.db.commits() != *commits; };
     return attempt(ctx.desktop, [&] {
-        ReportFrame frame{ctx, report.identity};
-        if (const Outcome opened = frame.open(report.design.paper, report.fileHeader);
-            opened != Outcome::Done)
-            return opened;
-        frame.sheet() = {report.exportTitle, report.exportColumns};
+        return sayingSaved(saved, [&] {
+            ReportFrame frame{ctx, report.identity};
+            if (const Outcome opened = frame.open(report.design.paper, report.fileHeader);
+                opened != Outcome::Done) {
+                if (opened == Outcome::Failed && saved()) frame.tellSaved();
+                return opened;
+            }
+            if (!commits) commits = ctx.db.commits();
+            frame.sheet() = {report.exportTitle, report.exportColumns};
 
-        report::Layout<Row> layout{frame.document(), report.design};
-        const bool exports = frame.exports();
-        const Print<Row> print = [&](const Row& row) {
-            layout.print(row);
-            if (frame.writesFile()) frame.writeLine(report.fileLine(row));
-            if (exports) frame.sheet().rows.push_back(report.exportRow(row));
-        };
-        const int64_t commits = ctx.db.commits();
-        try {
-            if (const Outcome outcome = job(print); outcome != Outcome::Done) return outcome;
-        } catch (const Cancelled&) {
-            layout.abandon();
-            frame.deliver(false, ctx.db.commits() != commits);
-            return Outcome::Declined;
-        }
-        layout.finish(frame.showsEmptyPage());
-        return frame.deliver(true, ctx.db.commits() != commits);
+            report::Layout<Row> layout{frame.document(), report.design};
+            const bool exports = frame.exports();
+            const Print<Row> print = [&](const Row& row) {
+                layout.print(row);
+                if (frame.writesFile()) frame.writeLine(report.fileLine(row));
+                if (exports) frame.sheet().rows.push_back(report.exportRow(row));
+            };
+            try {
+                if (const Outcome outcome = job(print); outcome != Outcome::Done) return outcome;
+            } catch (const Cancelled&) {
+                layout.abandon();
+                frame.deliver(false, saved());
+                return Outcome::Declined;
+            }
+            layout.finish(frame.showsEmptyPage());
+            return frame.deliver(true, saved());
+        });
     });
 }
 

@@ -45,6 +45,9 @@ struct Context {
 
     // What each form last saved on this thread, by tag and control.
     CodeMap<CodeMap<Value>> formHistory;
+    // While a run that has another procedure print after its commit is under way: how many transactions
+    // the connection had committed when it began.
+    std::optional<int64_t> runCommits;
 };
 
 }  // namespace qarv

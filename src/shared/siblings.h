@@ -3,6 +3,7 @@
 // A selector opens near the row it is given and answers the row chosen. Opened to view, it chooses none.
 #pragma once
 
+#include "platform/desktop/failure.h"
 #include "platform/desktop/request.h"
 #include "platform/report/sheet.h"
 #include "shared/variables.h"
@@ -125,7 +126,8 @@ public:
     virtual Response winCla(const db::Table& table) = 0;
     // Prints the liquidated hours of the selected period, by employee and concept. fromShiftRecords says
     // whether the run read the shift records, so that only then does it count those it did not take.
-    virtual void rptPtlq(bool fromShiftRecords) = 0;
+    // Failed when the report did not go out, which has then been told.
+    virtual Outcome rptPtlq(bool fromShiftRecords) = 0;
 };
 
 // Employees and concepts.

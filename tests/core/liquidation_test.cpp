@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "core/liquidation.h"
 #include "core/liquidation_rules.h"
 #include "core/ui/liquidation_browse.h"
@@ -532,6 +534,53 @@ TEST_P(Liquidation, RunsFromTheCommandLineOnThePeriodsDates) {
     EXPECT_THAT(trace,
                 testing::Contains("AGREGO  QHRS E4 QHRS:CONCEPTO 001 QHRS:FECHA 03/03/2026 LOC:HORAS 10 "
                                   "HORAS  10"));
+}
+
+// The hours are saved before the report is printed, so a report that cannot go out says that they stay, in
+// the window and under the process host, where the run ends as failed.
+TEST_P(Liquidation, AReportThatFailsAfterTheHoursWereSavedSaysThatTheyStay) {
+    worked();
+    const QString told = "Las filas del proceso quedaron grabadas, pero su informe no";
+    ASSERT_TRUE(QDir{}.mkpath(path("paginas001.wmf")));
+    struct Case {
+        const char* name;
+        QString destino, stem, says;
+        bool deniesTheReport = false;
+    };
+    const std::vector<Case> cases{
+        {"a folder that is not there", "Archivo", path("falta/liquidacion"), told + ": No se pudo escribir"},
+        {"a page that cannot be written", "MetaFile", path("paginas"), told + ": No se pudo escribir"},
+        {"no right to the report", "Archivo", path("liquidacion"), told + ".", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        sql("DELETE FROM PTLQ");
+        if (each.deniesTheReport) deny("Qarvr:RptPTLQ");
+        desktop.hasUser = true;
+        desktop.messages.clear();
+        ctx.vrt.destino = each.destino;
+        ctx.vrt.tmpFile = each.stem;
+        drive([&] { core::winPtlq(ctx, Request::None, ""); },
+              [&](Screen& window) {
+                  window.type("?GLO:TIPO_NOM", "01");
+                  window.type("?GLO:ANO", "2026");
+                  window.choose("?LOC:FORMA", "Autorizado");
+                  window.click("?Btnliq", pressOk);
+              });
+        EXPECT_THAT(desktop.messages, testing::Contains(Has(each.says)));
+        EXPECT_EQ(liquidated().size(), 28);
+        // The account that runs the host keeps its right to the report.
+        if (each.deniesTheReport) continue;
+
+        sql("DELETE FROM PTLQ");
+        const Finished host =
+            call({"SRCPTLQ", "A", "", "--yes", "--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL",
+                  "--set", "GLO:ANO=2026", "--set", "GLO:MES=03", "--set", "GLO:PRD=01", "--set",
+                  "VRT:DESTINO=" + each.destino, "--set", "VRT:TMPFILE=" + each.stem});
+        EXPECT_EQ(host.status, 1);
+        EXPECT_THAT(host.err, Has(each.says));
+        EXPECT_EQ(liquidated().size(), 28);
+    }
 }
 
 TEST_P(Liquidation, TheBrowseShowsEachEmployeesStateAndTheDaysRecords) {

@@ -11,7 +11,7 @@ public:
     explicit QarvrStandIn(Context& ctx) : ctx_(ctx) {}
 
     Response winCla(const db::Table& table) override { return askClassification(ctx_, table); }
-    void rptPtlq(bool fromShiftRecords) override { rptLiquidation(ctx_, fromShiftRecords); }
+    Outcome rptPtlq(bool fromShiftRecords) override { return rptLiquidation(ctx_, fromShiftRecords); }
 
 private:
     Context& ctx_;
