@@ -563,7 +563,7 @@ TEST_P(Liquidation, AReportThatFailsAfterTheHoursWereSavedSaysThatTheyStay) {
         drive([&] { core::winPtlq(ctx, Request::None, ""); },
               [&](Screen& window) {
                   window.type("?GLO:TIPO_NOM", "01");
-                  window.type("?GLO:ANO", "2026");
+                  window.type("?GLO:ANO", "2026", [](Screen& selector) { selector.click("?Select"); });
                   window.choose("?LOC:FORMA", "Autorizado");
                   window.click("?Btnliq", pressOk);
               });
