@@ -23,17 +23,14 @@ namespace {
 
 constexpr auto user = "bench";
 
-struct FixedClock : Clock {
-    Instant now() const override { return {bench::today, Time::of(10, 0)}; }
-};
-
 }  // namespace
 
 Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
                 const QString& folder) {
     ConsoleDesktop desktop;
     desktop.answerYesToAll(true);
-    const FixedClock clock;
+    // The wall's clock, as a clerk's run has: taking the time is part of the job.
+    const Clock clock;
     module::Process process;
     module::Session session{process, database, desktop, clock};
     Scene scene{session.context(), employees, folder.isEmpty() ? QFileInfo{database}.absolutePath() : folder};
@@ -121,7 +118,7 @@ Measure measure(const Job& job, const QString& sample, int employees, int repeat
         const auto figures = child.readAllStandardOutput().trimmed().split(' ');
         best.seconds = std::min(best.seconds, figures.value(0).toDouble());
         best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
-        if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job.reads));
+        if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job));
     }
     return best;
 }
