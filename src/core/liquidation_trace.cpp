@@ -35,11 +35,10 @@ void LiquidationTrace::noDayClass(Date date) const {
     if (on()) add("Clase de dia para el " + fnSqlFmt(slashed(date)) + " No definido ");
 }
 
-void LiquidationTrace::noConcept(const QString& clase, const QString& concepto,
-                                 const QString& horario) const {
-    if (on())
-        add("Configuracion de " + clase + " Para concepto  " + concepto + "  del horario " + horario +
-            " No encontrado ");
+QString LiquidationTrace::noConceptLine(const QString& clase, const QString& concepto,
+                                        const QString& horario) {
+    return "Configuracion de " + clase + " Para concepto  " + concepto + "  del horario " + horario +
+           " No encontrado ";
 }
 
 void LiquidationTrace::scheduleConcept(const QString& concepto, const QString& horario, const QString& clase,
