@@ -192,6 +192,43 @@ TEST_P(Import, FindsEmployeesByAnotherFieldOfTheirs) {
                                                                     ",02.03.2026,Empleado Inexistente,"}));
 }
 
+// A large file is written by blocks of employees. Its cards come in another order than their employees, so
+// that a block may hold rows whose programming records must wait for an employee still to come; the rows
+// and their identities are still those of writing everything at the end.
+TEST_P(Import, AFileOfManyEmployeesIsWrittenWholeAndInOrder) {
+    constexpr int employees = 400, days = 13;
+    Lines staff, lines, made;
+    for (int i = 1; i <= employees; ++i) {
+        const QString code = QString{"E%1"}.arg(i, 3, 10, QChar{u'0'});
+        // Each pair of neighbours swaps its cards.
+        const QString card = QString::number(5000 + (i % 2 ? i + 1 : i - 1));
+        staff += code + ", Apellido, Nombre, 01, PL, D, C1, , " + card;
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, HORARIO, CCOSTO, ESTADO, CARNET_EMPR",
+                staff);
+    for (int card = 5001; card <= 5000 + employees; ++card) {
+        const int i = card % 2 ? card - 5000 + 1 : card - 5000 - 1;
+        for (int d = 2; d < 2 + days; ++d) {
+            const QString date = QString{"202603%1"}.arg(d, 2, 10, QChar{u'0'});
+            lines << QString::number(card).leftJustified(7) + date + " 0800 01"
+                  << QString::number(card).leftJustified(7) + date + " 1700 02";
+            made += QString{"E%1, 2026-03-%2"}.arg(i, 3, 10, QChar{u'0'}).arg(d, 2, 10, QChar{u'0'});
+        }
+    }
+    marks(lines);
+    sql("UPDATE PLX SET DESCRIPCION = '' WHERE CNS = 1");
+    shiftgen::Import byCard = import();
+    byCard.idField = "carnet";
+    ASSERT_EQ(srcImpPtud(ctx, byCard), Outcome::Done);
+
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, FCH_PRG", "CNSPTUD"), made);
+    EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG", "CNSPTUR"),
+              rows<Ptur>("EMPLEADO, FCH_PRG", "EMPLEADO, FCH_PRG"));
+    EXPECT_EQ(ctx.db.number(db::Sql{"SELECT COUNT(*) FROM PTUD JOIN PTUR ON PTUR.CNSPTUR = PTUD.CNSPTUR AND "
+                                    "PTUR.EMPLEADO = PTUD.EMPLEADO AND PTUR.FCH_PRG = PTUD.FCH_PRG"}),
+              employees * days);
+}
+
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {
     run();
     const Lines before = shifts() + links();
