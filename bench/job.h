@@ -42,6 +42,11 @@ void createSample(const QString& database, int employees);
 // road on it, printing the seconds and the statements of each step.
 int runRoad(const QString& database, int employees);
 
+// The process's largest resident memory, and the largest that SQLite has held, since the last restart.
+int peakMegabytes();
+int sqliteMegabytes(bool restart = false);
+void restartPeaks();
+
 struct Registered {
     Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
 };

@@ -1,5 +1,7 @@
 // The benchmark. Each measurement is a process of its own, so that its peak memory is the job's alone.
 
+#include <sqlite3.h>
+
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -51,14 +53,6 @@ void createSample(const QString& database, int employees) {
     tx.commit();
 }
 
-namespace {
-
-struct Measure {
-    double seconds = 1e9;
-    double floor = 1e9;
-    int megabytes = 0;
-};
-
 int peakMegabytes() {
     QFile status{"/proc/self/status"};
     status.open(QIODevice::ReadOnly);
@@ -69,13 +63,33 @@ int peakMegabytes() {
            1024;
 }
 
+int sqliteMegabytes(bool restart) {
+    return static_cast<int>(sqlite3_memory_highwater(restart) / (1024 * 1024));
+}
+
+void restartPeaks() {
+    QFile clear{"/proc/self/clear_refs"};
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    sqliteMegabytes(true);
+}
+
+namespace {
+
+struct Measure {
+    double seconds = 1e9;
+    double floor = 1e9;
+    int megabytes = 0;
+    int sqlite = 0;
+};
+
 // The child's side: runs one job and prints its seconds and megabytes.
 int runOne(const Job& job, const QString& database, int employees) {
     const Outcome outcome = inScene(database, employees, [&](Scene& scene) {
         QElapsedTimer timer;
         timer.start();
         const Outcome ran = job.run(scene);
-        std::printf("%f %d\n", static_cast<double>(timer.nsecsElapsed()) / 1e9, peakMegabytes());
+        std::printf("%f %d %d\n", static_cast<double>(timer.nsecsElapsed()) / 1e9, peakMegabytes(),
+                    sqliteMegabytes(false));
         return ran;
     });
     return outcome == Outcome::Done ? 0 : 1;
@@ -118,6 +132,7 @@ Measure measure(const Job& job, const QString& sample, int employees, int repeat
         const auto figures = child.readAllStandardOutput().trimmed().split(' ');
         best.seconds = std::min(best.seconds, figures.value(0).toDouble());
         best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
+        best.sqlite = std::max(best.sqlite, figures.value(2).toInt());
         if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job));
     }
     return best;
@@ -130,7 +145,8 @@ void printTable(const QRegularExpression& chosen, const QStringList& sizes, int 
         return known ? QString::number(value, 'f', places) : QString{};
     };
     std::printf(
-        "| job | employees | seconds | floor | to the floor | growth | peak MB |\n|---|--:|--:|--:|--:|--:|--:|\n");
+        "| job | employees | seconds | floor | to the floor | growth | peak MB | SQLite's MB |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|\n");
     for (const Job& job : jobs()) {
         if (!chosen.match(job.name).hasMatch()) continue;
         double previous = 0;
@@ -143,7 +159,8 @@ void printTable(const QRegularExpression& chosen, const QStringList& sizes, int 
                                     figure(hasFloor, got.floor, 2),
                                     figure(hasFloor, got.seconds / got.floor, 1),
                                     figure(previous > 0, got.seconds / previous, 1),
-                                    QString::number(got.megabytes)};
+                                    QString::number(got.megabytes),
+                                    QString::number(got.sqlite)};
             std::printf("| %s |\n", qUtf8Printable(cells.join(" | ")));
             std::fflush(stdout);
             previous = got.seconds;
