@@ -109,7 +109,7 @@ int prepareOne(const Job& job, const QString& database, int employees) {
     return 0;
 }
 
-Measure measure(const Job& job, const QString& sample, int employees, int repeats) {
+Measure measure(const Job& job, const QString& sample, int employees, int repeats, bool floors) {
     const QTemporaryDir folder;
     const QString prepared = folder.filePath("prepared.db");
     QFile::copy(sample, prepared);
@@ -133,12 +133,13 @@ Measure measure(const Job& job, const QString& sample, int employees, int repeat
         best.seconds = std::min(best.seconds, figures.value(0).toDouble());
         best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
         best.sqlite = std::max(best.sqlite, figures.value(2).toInt());
-        if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job));
+        if (floors && !job.reads.isEmpty())
+            best.floor = std::min(best.floor, floorSeconds(before, after, job));
     }
     return best;
 }
 
-void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats) {
+void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats, bool floors) {
     const QTemporaryDir samples;
     for (const QString& size : sizes) createSample(samples.filePath(size + ".db"), size.toInt());
     const auto figure = [](bool known, double value, int places) {
@@ -151,8 +152,8 @@ void printTable(const QRegularExpression& chosen, const QStringList& sizes, int 
         if (!chosen.match(job.name).hasMatch()) continue;
         double previous = 0;
         for (const QString& size : sizes) {
-            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats);
-            const bool hasFloor = !job.reads.isEmpty();
+            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats, floors);
+            const bool hasFloor = floors && !job.reads.isEmpty();
             const QStringList cells{job.name,
                                     size,
                                     figure(true, got.seconds, 2),
@@ -173,6 +174,7 @@ int run(const QStringList& arguments) {
     options.addHelpOption();
     options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
                         {"repeat", "Takes the best of this many runs.", "N", "1"},
+                        {"no-floor", "Measures no floors, for a table of memory alone."},
                         {"one", "Runs the job once on a prepared database.", "FILE"},
                         {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"},
                         {"road", "Runs the main road on a new sample company in DB.", "DB"}});
@@ -187,7 +189,7 @@ int run(const QStringList& arguments) {
         else if (options.isSet("prepare") && job.name == name)
             return prepareOne(job, options.value("prepare"), options.value("employees").toInt());
     printTable(QRegularExpression{name}, options.value("employees").split(u','),
-               std::max(1, options.value("repeat").toInt()));
+               std::max(1, options.value("repeat").toInt()), !options.isSet("no-floor"));
     return 0;
 }
 
