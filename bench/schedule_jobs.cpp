@@ -54,9 +54,7 @@ Outcome fromProgrammes(Scene& scene) {
     return schedules::generateFromProgrammes(scene.ctx, {});
 }
 
-// As `qarv call CIERRETIEMPOS` runs it, without a user: its messages go to the trace log.
 Outcome cierreTiempos(Scene& scene) {
-    scene.ctx.vrt.proceso_web = processHostName;
     core::TiemposClose close{scene.ctx, {}};
     return close.run(march) == core::TiemposClose::Ending::Closed ? Outcome::Done : Outcome::Failed;
 }
