@@ -61,7 +61,7 @@ struct References {
         auto [found, added] = byScheduleAndClass.try_emplace(horario + u'\x1f' + clase);
         if (added)
             for (const Cpt& cpt : concepts) {
-                ConceptRange& each = found->second.emplace_back(clip(cpt.concepto));
+                ConceptRange& each = found->second.emplace_back(ConceptRange{.concepto = clip(cpt.concepto)});
                 each.range = schedule(horario, clase, each.concepto);
                 if (!each.range && traced)
                     each.missing = LiquidationTrace::noConceptLine(clase, each.concepto, horario);
