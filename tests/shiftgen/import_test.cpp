@@ -89,7 +89,7 @@ TEST_P(Import, TheMarksOfAFileBecomeShiftRecordsAndWhatIsWrongIsReported) {
     EXPECT_THAT(traceLines(), testing::Contains(Has(" Revise Informe # de inconsistencia 5")));
 }
 
-// The rows are written together at the end, but each is traced in its employee's turn, with the programming
+// The rows are written by blocks, but each is traced in its employee's turn, with the programming
 // record of its day right after it.
 TEST_P(Import, EachRowIsTracedInItsEmployeesTurn) {
     srcImpPtud(ctx, {.range = {day("2026-03-01"), day("2026-03-15")},
