@@ -131,19 +131,20 @@ int64_t updateChanged(const Database& before, const Database& after, const db::T
 
 }  // namespace
 
-double floorSeconds(const QString& before, const QString& after, const QStringList& reads) {
+double floorSeconds(const QString& before, const QString& after, const Job& job) {
     const Database target = open(before);
     const Database result = open(after);
     QElapsedTimer timer;
     timer.start();
     step(prepare(target, "BEGIN IMMEDIATE"));
-    for (const QString& text : reads) readAll(target, text);
+    for (const QString& text : job.reads) readAll(target, text);
     int64_t nanoseconds = timer.nsecsElapsed();
     for (const db::Table* table : dictionary())
         if (table->name() != u"VSV")
             nanoseconds += updateChanged(target, result, *table) + insertGained(target, result, *table);
     timer.start();
     step(prepare(target, "COMMIT"));
+    for (const QString& text : job.readsAfter) readAll(target, text);
     return static_cast<double>(nanoseconds + timer.nsecsElapsed()) / 1e9;
 }
 

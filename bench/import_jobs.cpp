@@ -42,7 +42,6 @@ auto import(const char* mode) {
         Context& ctx = scene.ctx;
         ctx.glo.bscEntSal = mode;
         ctx.glo.input = scene.folder + "/marcas.txt";
-        ctx.vrt.destino = "Archivo";
         const Plt policy = *db::fetch<Plt>(ctx.db, sameCode(mode, "D") ? "TURNOS" : "RELOJ");
         return shiftgen::srcImpPtud(
             ctx,

@@ -26,6 +26,9 @@ struct Job {
     // The rows that the job has to read, for its floor; those that it inserts or changes are found by
     // comparing the database before and after. A job without reads has no floor.
     QStringList reads;
+    // Those that it reads after writing, such as its report's, which the floor makes on the database as the
+    // job left it.
+    QStringList readsAfter;
 };
 
 std::vector<Job>& jobs();
@@ -39,6 +42,11 @@ void createSample(const QString& database, int employees);
 // road on it, printing the seconds and the statements of each step.
 int runRoad(const QString& database, int employees);
 
+// The process's largest resident memory, and the largest that SQLite has held, since the last restart.
+int peakMegabytes();
+int sqliteMegabytes(bool restart = false);
+void restartPeaks();
+
 struct Registered {
     Registered(std::initializer_list<Job> more) { jobs().insert(jobs().end(), more); }
 };
@@ -46,6 +54,6 @@ struct Registered {
 // The seconds that SQLite's C interface needs to make these reads on `before`, to change in it the columns
 // that differ in `after`, row by row, and to insert into it the rows that `after` has gained, with prepared
 // statements in one transaction.
-double floorSeconds(const QString& before, const QString& after, const QStringList& reads);
+double floorSeconds(const QString& before, const QString& after, const Job& job);
 
 }  // namespace qarv::bench

@@ -26,13 +26,12 @@ void addShifts(Scene& scene) {
     tx.commit();
 }
 
-auto liquidate(bool traced) {
-    return [traced](Scene& scene) {
-        scene.ctx.glo.setPeriod(liquidated);
-        scene.ctx.glo.f_inicial = Date::of(2026, 3, 1);
-        scene.ctx.glo.f_final = Date::of(2026, 3, 15);
-        return core::srcPtlq(scene.ctx, {.basis = "A", .traced = traced, .reports = false});
-    };
+// As `qarv call SRCPTLQ` runs it: every trace line to the log, and the report to PDF.
+Outcome liquidate(Scene& scene) {
+    scene.ctx.glo.setPeriod(liquidated);
+    scene.ctx.glo.f_inicial = Date::of(2026, 3, 1);
+    scene.ctx.glo.f_final = Date::of(2026, 3, 15);
+    return core::srcPtlqAlone(scene.ctx, "A", "");
 }
 
 const QString org = QString{OrgCodes::columnNames}.toUpper();
@@ -45,10 +44,16 @@ const QStringList reads{
     "SELECT * FROM DNT",
 };
 
-const Registered registered{
-    {.name = "liquidation", .prepare = addShifts, .run = liquidate(false), .reads = reads},
-    {.name = "liquidation: traced", .prepare = addShifts, .run = liquidate(true), .reads = reads},
-};
+// Its report reads the lines that it wrote.
+const QStringList reportReads{"SELECT EMPLEADO, APELLIDO, NOMBRE FROM EMP",
+                              "SELECT CONCEPTO, DESCRIPCION FROM CPT",
+                              "SELECT EMPLEADO, CONCEPTO, HORAS FROM PTLQ"};
+
+const Registered registered{{.name = "liquidation",
+                             .prepare = addShifts,
+                             .run = liquidate,
+                             .reads = reads,
+                             .readsAfter = reportReads}};
 
 }  // namespace
 }  // namespace qarv::bench

@@ -1,5 +1,7 @@
 // The benchmark. Each measurement is a process of its own, so that its peak memory is the job's alone.
 
+#include <sqlite3.h>
+
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,17 +25,14 @@ namespace {
 
 constexpr auto user = "bench";
 
-struct FixedClock : Clock {
-    Instant now() const override { return {bench::today, Time::of(10, 0)}; }
-};
-
 }  // namespace
 
 Outcome inScene(const QString& database, int employees, const std::function<Outcome(Scene&)>& action,
                 const QString& folder) {
     ConsoleDesktop desktop;
     desktop.answerYesToAll(true);
-    const FixedClock clock;
+    // The wall's clock, as a clerk's run has: taking the time is part of the job.
+    const Clock clock;
     module::Process process;
     module::Session session{process, database, desktop, clock};
     Scene scene{session.context(), employees, folder.isEmpty() ? QFileInfo{database}.absolutePath() : folder};
@@ -54,14 +53,6 @@ void createSample(const QString& database, int employees) {
     tx.commit();
 }
 
-namespace {
-
-struct Measure {
-    double seconds = 1e9;
-    double floor = 1e9;
-    int megabytes = 0;
-};
-
 int peakMegabytes() {
     QFile status{"/proc/self/status"};
     status.open(QIODevice::ReadOnly);
@@ -72,13 +63,33 @@ int peakMegabytes() {
            1024;
 }
 
+int sqliteMegabytes(bool restart) {
+    return static_cast<int>(sqlite3_memory_highwater(restart) / (1024 * 1024));
+}
+
+void restartPeaks() {
+    QFile clear{"/proc/self/clear_refs"};
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    sqliteMegabytes(true);
+}
+
+namespace {
+
+struct Measure {
+    double seconds = 1e9;
+    double floor = 1e9;
+    int megabytes = 0;
+    int sqlite = 0;
+};
+
 // The child's side: runs one job and prints its seconds and megabytes.
 int runOne(const Job& job, const QString& database, int employees) {
     const Outcome outcome = inScene(database, employees, [&](Scene& scene) {
         QElapsedTimer timer;
         timer.start();
         const Outcome ran = job.run(scene);
-        std::printf("%f %d\n", static_cast<double>(timer.nsecsElapsed()) / 1e9, peakMegabytes());
+        std::printf("%f %d %d\n", static_cast<double>(timer.nsecsElapsed()) / 1e9, peakMegabytes(),
+                    sqliteMegabytes(false));
         return ran;
     });
     return outcome == Outcome::Done ? 0 : 1;
@@ -98,7 +109,7 @@ int prepareOne(const Job& job, const QString& database, int employees) {
     return 0;
 }
 
-Measure measure(const Job& job, const QString& sample, int employees, int repeats) {
+Measure measure(const Job& job, const QString& sample, int employees, int repeats, bool floors) {
     const QTemporaryDir folder;
     const QString prepared = folder.filePath("prepared.db");
     QFile::copy(sample, prepared);
@@ -121,32 +132,36 @@ Measure measure(const Job& job, const QString& sample, int employees, int repeat
         const auto figures = child.readAllStandardOutput().trimmed().split(' ');
         best.seconds = std::min(best.seconds, figures.value(0).toDouble());
         best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
-        if (!job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job.reads));
+        best.sqlite = std::max(best.sqlite, figures.value(2).toInt());
+        if (floors && !job.reads.isEmpty())
+            best.floor = std::min(best.floor, floorSeconds(before, after, job));
     }
     return best;
 }
 
-void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats) {
+void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats, bool floors) {
     const QTemporaryDir samples;
     for (const QString& size : sizes) createSample(samples.filePath(size + ".db"), size.toInt());
     const auto figure = [](bool known, double value, int places) {
         return known ? QString::number(value, 'f', places) : QString{};
     };
     std::printf(
-        "| job | employees | seconds | floor | to the floor | growth | peak MB |\n|---|--:|--:|--:|--:|--:|--:|\n");
+        "| job | employees | seconds | floor | to the floor | growth | peak MB | SQLite's MB |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|\n");
     for (const Job& job : jobs()) {
         if (!chosen.match(job.name).hasMatch()) continue;
         double previous = 0;
         for (const QString& size : sizes) {
-            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats);
-            const bool hasFloor = !job.reads.isEmpty();
+            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats, floors);
+            const bool hasFloor = floors && !job.reads.isEmpty();
             const QStringList cells{job.name,
                                     size,
                                     figure(true, got.seconds, 2),
                                     figure(hasFloor, got.floor, 2),
                                     figure(hasFloor, got.seconds / got.floor, 1),
                                     figure(previous > 0, got.seconds / previous, 1),
-                                    QString::number(got.megabytes)};
+                                    QString::number(got.megabytes),
+                                    QString::number(got.sqlite)};
             std::printf("| %s |\n", qUtf8Printable(cells.join(" | ")));
             std::fflush(stdout);
             previous = got.seconds;
@@ -159,6 +174,7 @@ int run(const QStringList& arguments) {
     options.addHelpOption();
     options.addOptions({{"employees", "The sizes of the company.", "N[,N...]", "1000,10000"},
                         {"repeat", "Takes the best of this many runs.", "N", "1"},
+                        {"no-floor", "Measures no floors, for a table of memory alone."},
                         {"one", "Runs the job once on a prepared database.", "FILE"},
                         {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"},
                         {"road", "Runs the main road on a new sample company in DB.", "DB"}});
@@ -173,7 +189,7 @@ int run(const QStringList& arguments) {
         else if (options.isSet("prepare") && job.name == name)
             return prepareOne(job, options.value("prepare"), options.value("employees").toInt());
     printTable(QRegularExpression{name}, options.value("employees").split(u','),
-               std::max(1, options.value("repeat").toInt()));
+               std::max(1, options.value("repeat").toInt()), !options.isSet("no-floor"));
     return 0;
 }
 

@@ -44,7 +44,7 @@ const std::vector<Step> road{
          scene.ctx.glo.setPeriod(secondHalf);
          scene.ctx.glo.f_inicial = Date::of(2026, 3, 16);
          scene.ctx.glo.f_final = Date::of(2026, 3, 31);
-         return core::srcPtlq(scene.ctx, {.basis = "A", .traced = false, .reports = false});
+         return core::srcPtlqAlone(scene.ctx, "A", "");
      }},
     {"generate its novelties",
      [](Scene& scene) {
@@ -73,8 +73,8 @@ int runRoad(const QString& database, int employees) {
     std::printf("The sample company of %d employees took %.1f s.\n\n", employees,
                 static_cast<double>(timer.nsecsElapsed()) / 1e9);
     std::printf(
-        "| step | seconds | statements | shift records | liquidation lines | novelties |\n"
-        "|---|--:|--:|--:|--:|--:|\n");
+        "| step | seconds | statements | shift records | liquidation lines | novelties | peak MB | SQLite's MB |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|\n");
     const Outcome outcome = inScene(
         database, employees,
         [&](Scene& scene) {
@@ -85,16 +85,18 @@ int runRoad(const QString& database, int employees) {
             for (const Step& step : road) {
                 int64_t statements = 0;
                 scene.ctx.db.onStatement = [&](const QString&) { ++statements; };
+                restartPeaks();
                 timer.start();
                 const Outcome done = step.run(scene);
                 const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
                 scene.ctx.db.onStatement = {};
                 if (done != Outcome::Done) throw std::runtime_error{std::string{step.name} + " failed"};
-                std::printf("| %s | %.2f | %lld | %lld | %lld | %lld |\n", step.name, seconds,
+                const int megabytes = peakMegabytes(), sqlite = sqliteMegabytes();
+                std::printf("| %s | %.2f | %lld | %lld | %lld | %lld | %d | %d |\n", step.name, seconds,
                             static_cast<long long>(statements),
                             static_cast<long long>(rowsOf(scene.ctx.db, "PTUD")),
                             static_cast<long long>(rowsOf(scene.ctx.db, "PTLQ")),
-                            static_cast<long long>(rowsOf(scene.ctx.db, "NVN")));
+                            static_cast<long long>(rowsOf(scene.ctx.db, "NVN")), megabytes, sqlite);
                 std::fflush(stdout);
             }
             return Outcome::Done;

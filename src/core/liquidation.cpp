@@ -35,6 +35,15 @@ QString scheduleKey(const QString& horario, const QString& clase, const QString&
     return codeKey(horario) + u'\x1f' + codeKey(clase) + u'\x1f' + codeKey(concepto);
 }
 
+// A concept, in the order of the run, and its range in a schedule on a class of day.
+struct ConceptRange {
+    QString concepto;
+    // Null when the schedule has none for it.
+    const Hcp* range = nullptr;
+    // The trace line that says so.
+    QString missing;
+};
+
 // What is loaded once for the whole run.
 struct References {
     QString basic;
@@ -47,6 +56,21 @@ struct References {
     const Hcp* schedule(const QString& horario, const QString& clase, const QString& concepto) const {
         return findIn(schedules, scheduleKey(horario, clase, concepto));
     }
+
+    // Every piece of every pair looks up each concept, so each schedule and class of day is looked up once.
+    const std::vector<ConceptRange>& conceptsOf(const QString& horario, const QString& clase, bool traced) {
+        auto [found, added] = byScheduleAndClass.try_emplace(horario + u'\x1f' + clase);
+        if (added)
+            for (const Cpt& cpt : concepts) {
+                ConceptRange& each = found->second.emplace_back(ConceptRange{.concepto = clip(cpt.concepto)});
+                each.range = schedule(horario, clase, each.concepto);
+                if (!each.range && traced)
+                    each.missing = LiquidationTrace::noConceptLine(clase, each.concepto, horario);
+            }
+        return found->second;
+    }
+
+    std::unordered_map<QString, std::vector<ConceptRange>> byScheduleAndClass;
 };
 
 // A worked pair and the shift record that it came from, if any.
@@ -359,12 +383,11 @@ private:
         trace_.piece(piece);
         const Dnt* day = refs_.day(piece.fecha);
         const QString clase = day ? clip(day->clase_dia) : QString{};
-        for (const Cpt& cpt : refs_.concepts) {
-            const QString concepto = clip(cpt.concepto);
-            if (isBlank(clase)) trace_.noDayClass(piece.fecha);
-            const Hcp* range = refs_.schedule(horario, clase, concepto);
+        const bool noClass = isBlank(clase);
+        for (const auto& [concepto, range, missing] : refs_.conceptsOf(horario, clase, trace_.on())) {
+            if (noClass) trace_.noDayClass(piece.fecha);
             if (!range) {
-                trace_.noConcept(clase, concepto, horario);
+                trace_.noConcept(missing);
                 continue;
             }
             trace_.scheduleConcept(concepto, horario, clip(range->clase_dia), range->h_ini, range->h_fin);

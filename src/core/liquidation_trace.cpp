@@ -1,5 +1,7 @@
 #include "core/liquidation_trace.h"
 
+#include <QStringBuilder>
+
 #include "platform/db/sql.h"
 #include "platform/values/decimal.h"
 #include "platform/values/picture.h"
@@ -14,9 +16,9 @@ using db::fnSqlFmt;
 // The statement that gives the day's records of one employee; the run reads them for many at once.
 void LiquidationTrace::dayStatement(const QString& employee, Date day) const {
     if (!on()) return;
-    add(" SELECT * FROM PTUD  WHERE EMPLEADO = " + fnSqlFmt(clip(employee)) +
-        " AND  HORA_ENTRADA >= " + fnSqlFmt(yyyymmdd(day)) + " AND HORA_ENTRADA < " +
-        fnSqlFmt(yyyymmdd(day + 1)) + " AND TIPO_PGR IN (1,3) AND ESTADO = 1");
+    add(u" SELECT * FROM PTUD  WHERE EMPLEADO = " % fnSqlFmt(clip(employee)) % u" AND  HORA_ENTRADA >= " %
+        fnSqlFmt(yyyymmdd(day)) % u" AND HORA_ENTRADA < " % fnSqlFmt(yyyymmdd(day + 1)) %
+        u" AND TIPO_PGR IN (1,3) AND ESTADO = 1");
 }
 
 void LiquidationTrace::noSchedule(const QString& employee) const {
@@ -24,33 +26,32 @@ void LiquidationTrace::noSchedule(const QString& employee) const {
 }
 
 void LiquidationTrace::pair(const QString& nombre, const QString& apellido, Date day) const {
-    if (on()) add("Empleado " + clip(nombre) + " " + clip(apellido) + " Fecha " + slashed(day));
+    if (on()) add(u"Empleado " % clip(nombre) % u" " % clip(apellido) % u" Fecha " % slashed(day));
 }
 
 void LiquidationTrace::piece(const Piece& piece) const {
-    if (on()) add("Horas desde   " + hhmm(piece.from) + " hasta " + hhmm(piece.to));
+    if (on()) add(u"Horas desde   " % hhmm(piece.from) % u" hasta " % hhmm(piece.to));
 }
 
 void LiquidationTrace::noDayClass(Date date) const {
     if (on()) add("Clase de dia para el " + fnSqlFmt(slashed(date)) + " No definido ");
 }
 
-void LiquidationTrace::noConcept(const QString& clase, const QString& concepto,
-                                 const QString& horario) const {
-    if (on())
-        add("Configuracion de " + clase + " Para concepto  " + concepto + "  del horario " + horario +
-            " No encontrado ");
+QString LiquidationTrace::noConceptLine(const QString& clase, const QString& concepto,
+                                        const QString& horario) {
+    return u"Configuracion de " % clase % u" Para concepto  " % concepto % u"  del horario " % horario %
+           u" No encontrado ";
 }
 
 void LiquidationTrace::scheduleConcept(const QString& concepto, const QString& horario, const QString& clase,
                                        Time start, Time end) const {
     if (on())
-        add("calcular horas concepto  " + concepto + " horario " + horario + " QHCP:CLASE_DIA " + clase +
-            " QHCP:H_INI " + hhmm(start) + " QHCP:H_FIN " + hhmm(end));
+        add(u"calcular horas concepto  " % concepto % u" horario " % horario % u" QHCP:CLASE_DIA " % clase %
+            u" QHCP:H_INI " % hhmm(start) % u" QHCP:H_FIN " % hhmm(end));
 }
 
 void LiquidationTrace::outsideRange(const QString& concepto, Time start, Time end) const {
-    if (on()) add("Sale concepto " + concepto + " por rango de horas " + hhmm(start) + " - " + hhmm(end));
+    if (on()) add(u"Sale concepto " % concepto % u" por rango de horas " % hhmm(start) % u" - " % hhmm(end));
 }
 
 void LiquidationTrace::acrossMidnight() const {
@@ -60,39 +61,40 @@ void LiquidationTrace::acrossMidnight() const {
 void LiquidationTrace::measured(const QString& concepto, const QString& horario, const QString& clase,
                                 Date date, const Measure& measure, double accumulated) const {
     if (!on() || !measure.clipped) return;
-    add("Concepto " + concepto + " Horario " + horario + " Clase_dia " + clase + " horas desde " +
-        slashed(date) + " " + hhmm(measure.clipped->first) + " hasta " + slashed(date) + " " +
-        hhmm(measure.clipped->second) + " Horas Acumuladas  " + plain(accumulated));
+    add(u"Concepto " % concepto % u" Horario " % horario % u" Clase_dia " % clase % u" horas desde " %
+        slashed(date) % u" " % hhmm(measure.clipped->first) % u" hasta " % slashed(date) % u" " %
+        hhmm(measure.clipped->second) % u" Horas Acumuladas  " % plain(accumulated));
 }
 
 void LiquidationTrace::compensated(const QString& concepto, const QString& basic, Date date) const {
     if (on())
-        add(" Cambio por Compensatorio el cpto " + concepto + " por " + basic + " el dia " + slashed(date));
+        add(u" Cambio por Compensatorio el cpto " % concepto % u" por " % basic % u" el dia " %
+            slashed(date));
 }
 
 void LiquidationTrace::added(const QString& employee, const Line& line, double horas) const {
     if (on())
-        add("AGREGO  QHRS " + clip(employee) + " QHRS:CONCEPTO " + line.concepto + " QHRS:FECHA " +
-            slashed(line.fecha) + " LOC:HORAS " + plain(horas) + " HORAS  " + plain(line.horas));
+        add(u"AGREGO  QHRS " % clip(employee) % u" QHRS:CONCEPTO " % line.concepto % u" QHRS:FECHA " %
+            slashed(line.fecha) % u" LOC:HORAS " % plain(horas) % u" HORAS  " % plain(line.horas));
 }
 
 void LiquidationTrace::capped(const Closing& closing) const {
     if (on())
-        add("Excede basico acumulado " + plain(closing.excedeBas) + " Loc:totalbasico " +
+        add(u"Excede basico acumulado " % plain(closing.excedeBas) % u" Loc:totalbasico " %
             plain(closing.totalBasico));
 }
 
 void LiquidationTrace::totals(const QString& basic, const Closing& closing, double hrsCpr) const {
     if (on())
-        add("UPPER(CLIP(VSY:CPTO_BAS)) " + basic + " Total Básico  " + plain(closing.totalBasico) +
-            " loc:hrsCPR " + plain(hrsCpr) + " loc:totalextras " + plain(closing.totalExtras) +
-            " Loc:excedebas " + plain(closing.excedeBas));
+        add(u"UPPER(CLIP(VSY:CPTO_BAS)) " % basic % u" Total Básico  " % plain(closing.totalBasico) %
+            u" loc:hrsCPR " % plain(hrsCpr) % u" loc:totalextras " % plain(closing.totalExtras) %
+            u" Loc:excedebas " % plain(closing.excedeBas));
 }
 
 void LiquidationTrace::otherLine(const Line& line) const {
     if (on())
-        add("QHRS:CONCEPTO  " + line.concepto + " Loc:verbasico " + QString{" "} + " QHRS:FECHA " +
-            slashed(line.fecha) + " QHRS:HORAS " + plain(line.horas));
+        add(u"QHRS:CONCEPTO  " % line.concepto % u" Loc:verbasico " % u" " % u" QHRS:FECHA " %
+            slashed(line.fecha) % u" QHRS:HORAS " % plain(line.horas));
 }
 
 }  // namespace qarv::core

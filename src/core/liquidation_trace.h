@@ -20,7 +20,11 @@ public:
     void pair(const QString& nombre, const QString& apellido, Date day) const;
     void piece(const Piece& piece) const;
     void noDayClass(Date date) const;
-    void noConcept(const QString& clase, const QString& concepto, const QString& horario) const;
+    // A run writes this one for each concept that a schedule lacks, so it makes the line once and gives it.
+    static QString noConceptLine(const QString& clase, const QString& concepto, const QString& horario);
+    void noConcept(const QString& line) const {
+        if (on()) add(line);
+    }
     void scheduleConcept(const QString& concepto, const QString& horario, const QString& clase, Time start,
                          Time end) const;
     void outsideRange(const QString& concepto, Time start, Time end) const;

@@ -23,10 +23,18 @@ QString ownLogFile() {
                                .arg(QCoreApplication::applicationPid()));
 }
 
+// What is gathered before it is written.
+constexpr qsizetype pieceBytes = 256 * 1024;
+
 }  // namespace
+
+TraceLog::~TraceLog() {
+    writeOut();
+}
 
 void TraceLog::setPath(const QString& path) {
     const std::lock_guard lock{mutex_};
+    writeOut();
     file_.close();
     file_.setFileName(path);
 }
@@ -41,15 +49,17 @@ void TraceLog::failed() {
     if (!failure_) failure_ = file_.errorString();
 }
 
-void TraceLog::flushHeld() {
-    if (file_.isOpen() && !file_.flush()) failed();
-}
-
 void TraceLog::open(QIODevice::OpenMode mode) {
-    flushHeld();
+    writeOut();
     file_.close();
     if (file_.fileName().isEmpty()) file_.setFileName(ownLogFile());
-    if (!file_.open(QIODevice::WriteOnly | mode)) failed();
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode)) failed();
+}
+
+void TraceLog::writeOut() {
+    if (gathered_.isEmpty()) return;
+    if (file_.isOpen() && file_.write(gathered_) != gathered_.size()) failed();
+    gathered_.resize(0);
 }
 
 void TraceLog::restart() {
@@ -64,20 +74,29 @@ void TraceLog::restart() {
 void TraceLog::add(const QString& line) {
     const std::lock_guard lock{mutex_};
     if (!file_.isOpen()) open(QIODevice::Append);
-    if (file_.isOpen() && file_.write(cut(line, lineWidth).toUtf8().append('\n')) < 0) failed();
     ++lines_;
+    if (!file_.isOpen()) return;
+    // Encoded straight into what is gathered, without a text of its own for each line.
+    const QString shown = cut(line, lineWidth);
+    const qsizetype start = gathered_.size();
+    if (gathered_.capacity() < pieceBytes) gathered_.reserve(pieceBytes + 8 * lineWidth);
+    gathered_.resize(start + utf8_.requiredSpace(shown.size()) + 1);
+    char* end = utf8_.appendToBuffer(gathered_.data() + start, shown);
+    *end++ = '\n';
+    gathered_.resize(end - gathered_.data());
+    if (gathered_.size() >= pieceBytes) writeOut();
 }
 
 void TraceLog::flush() {
     const std::lock_guard lock{mutex_};
-    flushHeld();
+    writeOut();
 }
 
 void TraceLog::tellFailure(Desktop& desktop) {
     QString told;
     {
         const std::lock_guard lock{mutex_};
-        flushHeld();
+        writeOut();
         if (!failure_ || told_) return;
         told_ = true;
         told = "No se pudo escribir la traza " + file_.fileName() + ": " + *failure_ +

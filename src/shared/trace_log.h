@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <mutex>
 #include <optional>
@@ -10,10 +11,16 @@ namespace qarv {
 
 class Desktop;
 
-// A log that cannot be written never stops a run, but its first failed write is told.
+// A log that cannot be written never stops a run, but its first failed write is told. Lines are gathered and
+// go to the file in large pieces, as a run may write millions of them; flush() sends what is gathered.
 class TraceLog {
 public:
     static constexpr int lineWidth = 1500;
+
+    TraceLog() = default;
+    TraceLog(const TraceLog&) = delete;
+    TraceLog& operator=(const TraceLog&) = delete;
+    ~TraceLog();
 
     // Without a path, a file of this process alone in the user's data folder.
     void setPath(const QString& path);
@@ -31,12 +38,15 @@ public:
 
 private:
     void open(QIODevice::OpenMode mode);
-    void flushHeld();
+    // The one place where the gathered lines reach the file.
+    void writeOut();
     // Keeps the first failure of a run.
     void failed();
 
     std::mutex mutex_;
     QFile file_;
+    QStringEncoder utf8_{QStringEncoder::Utf8};
+    QByteArray gathered_;
     int64_t lines_ = 0;
     std::optional<QString> failure_;
     bool told_ = false;

@@ -1,11 +1,16 @@
 #include "shiftgen/writer.h"
 
 #include <cmath>
+#include <deque>
 
 #include "shiftgen/counted_pass.h"
 
 namespace qarv::shiftgen {
 namespace {
+
+// The rows made before a block is written, and the employees read back in one statement.
+constexpr std::ptrdiff_t blockRows = 5000;
+constexpr size_t blockEmployees = 500;
 
 // What the tables hold, or are about to hold, for one employee and date.
 struct ProgrammedDay {
@@ -67,30 +72,49 @@ public:
           now_(ctx.clock.now()),
           file_(cut(clip(ctx.glo.input), 255)) {}
 
+    // The rows are written by blocks of employees as they are made, so that a run holds only a block's rows;
+    // they reach the tables in the order, and with the identities, that writing them all at the end would
+    // give them: a programming record only once no employee still to come sorts before its own.
     Written write(std::vector<EmployeePairs>& paired) {
         verifcaElVector(paired);
         const bool anyRow = surveyPairs(paired);
         if (anyRow) {
             clearTheWay();
             readCalendars();
-            readProgramming();
+            readProgramming(programmedIn(span_));
+            writesBack_ = options_.replaces && options_.replaces->writesBack && !kept_.empty();
+            if (writesBack_) {
+                for (const StoredShift& kept : kept_) days_[kept.empleado][kept.day].written = true;
+                writeBack();
+            }
         }
         CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(paired)};
-        for (const EmployeePairs& employee : paired) {
+        for (size_t i = 0; i < paired.size(); ++i) {
             pass.step();
+            const EmployeePairs& employee = paired[i];
             trace_.tracer.turnTo(employee.empleado);
             employee.record ? creaPtudVector(employee) : creaPtudRegistros(employee);
+            if (anyRow && std::ssize(shifts_) >= blockRows) writeBlock(&stillToCome_[i + 1]);
         }
         if (!anyRow) return written_;
 
-        const bool writesBack = options_.replaces && options_.replaces->writesBack && !kept_.empty();
-        if (writesBack)
-            for (const StoredShift& kept : kept_) days_[kept.empleado][kept.day].written = true;
-        insertarPtur();
-        readProgramming();
-        linkStoredShifts();
-        if (writesBack) writeBack();
-        insertarPtud();
+        writeBlock(nullptr);
+        for (const Ptur& ptur : untraced_) {
+            trace_.tracer.turnTo(ptur.empleado);
+            trace_.inserted(ptur);
+        }
+        if (writesBack_)
+            for (const StoredShift& kept : kept_) {
+                trace_.tracer.turnTo(kept.empleado);
+                trace_.writtenBack(kept);
+            }
+        // Turned last to whom writing everything at the end would have turned it.
+        if (written_.rows)
+            trace_.tracer.turnTo(lastWritten_);
+        else if (writesBack_)
+            trace_.tracer.turnTo(kept_.back().empleado);
+        else if (!days_.empty())
+            trace_.tracer.turnTo(days_.rbegin()->first);
         return written_;
     }
 
@@ -120,11 +144,18 @@ private:
         return std::nullopt;
     }
 
-    // Whether any pair can give a row; and the dates on which the rows may fall.
+    // Whether any pair can give a row; the dates on which the rows may fall; and, after each employee, the
+    // least code of those still to come who may be given rows.
     bool surveyPairs(const std::vector<EmployeePairs>& paired) {
         bool any = false;
-        for (const EmployeePairs& employee : paired) {
-            if (objectionTo(employees_.buscarEmp(employee.empleado))) continue;
+        stillToCome_.assign(paired.size() + 1, {});
+        for (size_t i = paired.size(); i-- > 0;) {
+            const EmployeePairs& employee = paired[i];
+            stillToCome_[i] = stillToCome_[i + 1];
+            const Emp* emp = employees_.buscarEmp(employee.empleado);
+            if (objectionTo(emp)) continue;
+            if (!stillToCome_[i] || compareCodes(emp->empleado, *stillToCome_[i]) < 0)
+                stillToCome_[i] = emp->empleado;
             for (const Pair& pair : employee.pairs) {
                 if (!givesRow(pair)) continue;
                 any = true;
@@ -230,14 +261,11 @@ private:
     }
 
     // Of several programming records of one day, the first counts.
-    void readProgramming() {
-        db::Select<Ptur>{ctx_.db}
-            .only("CNSPTUR, EMPLEADO, FCH_PRG")
-            .where(programmedIn(span_))
-            .each([&](const Ptur& ptur) {
-                ProgrammedDay& day = days_[ptur.empleado][ptur.fch_prg.date];
-                if (!day.cnsptur || ptur.cnsptur < day.cnsptur) day.cnsptur = ptur.cnsptur;
-            });
+    void readProgramming(const db::Sql& which) {
+        db::Select<Ptur>{ctx_.db}.only("CNSPTUR, EMPLEADO, FCH_PRG").where(which).each([&](const Ptur& ptur) {
+            ProgrammedDay& day = days_[ptur.empleado][ptur.fch_prg.date];
+            if (!day.cnsptur || ptur.cnsptur < day.cnsptur) day.cnsptur = ptur.cnsptur;
+        });
     }
 
     void readCalendars() {
@@ -247,30 +275,62 @@ private:
             .each([&](const Dnt& dnt) { calendars_[dnt.clase].try_emplace(dnt.f_nohabil, dnt); });
     }
 
-    // Those of the days that only kept rows bring into the run are traced as they are written.
-    void insertarPtur() {
-        core::Pace pace{ctx_, std::ssize(days_)};
-        for (const auto& [empleado, days] : days_) {
-            pace.step();
-            trace_.tracer.turnTo(empleado);
+    // The programming records of the days before `upTo` (all of them without it), the links of their stored
+    // rows, then the new rows whose programming record is known, in the order in which they were made.
+    void writeBlock(const std::optional<QString>* upTo) {
+        const auto begin = writtenUpTo_ ? days_.lower_bound(*writtenUpTo_) : days_.begin();
+        const auto end = upTo && upTo->has_value() ? days_.lower_bound(**upTo) : days_.end();
+        std::vector<Value> codes;
+        for (auto at = begin; at != end; ++at) {
+            const auto& [empleado, days] = *at;
+            bool added = false;
             for (const auto& [date, day] : days) {
                 if (!day.written || day.cnsptur) continue;
                 const Ptur ptur = programacion(empleado, date);
                 tx_.add(ptur);
-                if (!day.traced) trace_.inserted(ptur);
+                added = true;
+                // Those of the days that only kept rows bring into the run are traced last.
+                if (!day.traced) untraced_.push_back(ptur);
+            }
+            if (added) codes.emplace_back(clip(empleado));
+        }
+        // In pieces, as a server takes only so many values in one statement.
+        for (size_t first = 0; first < codes.size(); first += blockEmployees)
+            readProgramming(programmedIn(span_) + db::Sql{" AND EMPLEADO IN "} +
+                            db::Sql::list({codes.begin() + static_cast<std::ptrdiff_t>(first),
+                                           codes.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               codes.size(), first + blockEmployees))}));
+        for (auto at = begin; at != end; ++at) linkStoredShifts(at->second);
+        if (upTo && upTo->has_value()) writtenUpTo_ = **upTo;
+
+        auto ready = shifts_.begin();
+        for (; ready != shifts_.end() && (!upTo || ready->day->cnsptur); ++ready) {
+            Ptud& ptud = ready->ptud;
+            trace_.tracer.turnTo(ptud.empleado);
+            ptud.cnsptur = ready->day->cnsptur;
+            lastWritten_ = ptud.empleado;
+            try {
+                tx_.add(ptud);
+            } catch (const db::Error& error) {
+                trace_.refused(ptud, error);
+                throw;
             }
         }
+        written_.rows += ready - shifts_.begin();
+        shifts_.erase(shifts_.begin(), ready);
     }
 
     // All the rows of a day that the run writes on hang on one programming record.
-    void linkStoredShifts() {
-        for (const StoredShift& stored : stored_)
-            if (const ProgrammedDay& day = days_[stored.empleado][stored.day];
-                day.written && stored.cnsptur != day.cnsptur)
-                ctx_.db.execute(
-                    {"UPDATE PTUD SET CNSPTUR = ? WHERE CNSPTUD = ?", day.cnsptur, stored.cnsptud});
+    void linkStoredShifts(const std::map<Date, ProgrammedDay>& days) {
+        for (const auto& [date, day] : days)
+            if (day.written)
+                for (const StoredShift* stored : day.stored)
+                    if (stored->cnsptur != day.cnsptur)
+                        ctx_.db.execute(
+                            {"UPDATE PTUD SET CNSPTUR = ? WHERE CNSPTUD = ?", day.cnsptur, stored->cnsptud});
     }
 
+    // Before any new row is written, so that none of them can be taken for a kept one; traced last.
     void writeBack() {
         ctx_.db.execute(db::Sql{"UPDATE PTUD SET OBSERVACIONES2 = ? WHERE ", file_} +
                         options_.replaces->keptShifts());
@@ -279,25 +339,7 @@ private:
             if (!kept.observed && !tooLong.isEmpty())
                 ctx_.db.execute({"UPDATE PTUD SET OBSERVACIONES = ?, ESTADO = 0 WHERE CNSPTUD = ?", tooLong,
                                  kept.cnsptud});
-            trace_.tracer.turnTo(kept.empleado);
-            trace_.writtenBack(kept);
         }
-    }
-
-    void insertarPtud() {
-        CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(shifts_)};
-        for (NewShift& shift : shifts_) {
-            pass.step();
-            trace_.tracer.turnTo(shift.ptud.empleado);
-            shift.ptud.cnsptur = shift.day->cnsptur;
-            try {
-                tx_.add(shift.ptud);
-            } catch (const db::Error& error) {
-                trace_.refused(shift.ptud, error);
-                throw;
-            }
-        }
-        written_.rows = std::ssize(shifts_);
     }
 
     // All but the link to the programming record, which may not be written yet.
@@ -339,8 +381,15 @@ private:
 
     std::vector<StoredShift> kept_, stored_;
     SortedCodeMap<std::map<Date, ProgrammedDay>> days_;
+    // The employees before this one have had their programming records written.
+    std::optional<QString> writtenUpTo_;
     CodeMap<std::map<Date, Dnt>> calendars_;
-    std::vector<NewShift> shifts_;
+    // Made and not yet written.
+    std::deque<NewShift> shifts_;
+    std::vector<std::optional<QString>> stillToCome_;
+    std::vector<Ptur> untraced_;
+    bool writesBack_ = false;
+    QString lastWritten_;
     Written written_;
 };
 

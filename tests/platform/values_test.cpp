@@ -37,6 +37,30 @@ TEST(Decimals, RoundHalvesAwayFromZero) {
     for (const auto& [value, places, expected] : cases) EXPECT_EQ(plain(roundTo(value, places)), expected);
 }
 
+TEST(Decimals, PrintWithTheDecimalsTheyNeed) {
+    const std::pair<double, const char*> cases[] = {
+        {8, "8"},
+        {0.07, "0.07"},
+        {-1.5, "-1.5"},
+        {-0.0, "0"},
+        {-0.004, "-0.004"},
+        {1.0 / 3, "0.3333333333333"},
+        {200.0 / 3, "66.666666666667"},
+        {0.1 + 0.2, "0.3"},
+        {123456789.12, "123456789.12"},
+        {1e12, "1000000000000"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(plain(value), expected) << value;
+    // Every whole number of hundredths, against the two decimals that it has.
+    for (int64_t hundredths = -2'000'000; hundredths <= 2'000'000; hundredths += 7) {
+        const double value = static_cast<double>(hundredths) / 100;
+        QString two = QString::number(value, 'f', 2);
+        while (two.endsWith(u'0')) two.chop(1);
+        if (two.endsWith(u'.')) two.chop(1);
+        ASSERT_EQ(plain(value), two == u"-0" ? "0" : two) << hundredths;
+    }
+}
+
 TEST(Texts, CountCharactersAndCompareAsCodes) {
     EXPECT_EQ(Text<4>{"Muñoz"}, "Muño");
     EXPECT_EQ(Text<2>{"a😀b"}, "a😀");

@@ -91,7 +91,7 @@ TEST_P(Import, TheMarksOfAFileBecomeShiftRecordsAndWhatIsWrongIsReported) {
     EXPECT_THAT(traceLines(), testing::Contains(Has(" Revise Informe # de inconsistencia 5")));
 }
 
-// The rows are written together at the end, but each is traced in its employee's turn, with the programming
+// The rows are written by blocks, but each is traced in its employee's turn, with the programming
 // record of its day right after it.
 TEST_P(Import, EachRowIsTracedInItsEmployeesTurn) {
     srcImpPtud(ctx, {.range = {day("2026-03-01"), day("2026-03-15")},
@@ -300,6 +300,43 @@ TEST_P(Import, FindsEmployeesByAnotherFieldOfTheirs) {
     EXPECT_EQ(employeesOf("carnet", {"500001", "E2"}), (Lines{"E1", "E2"}));
     EXPECT_EQ(employeesOf("CNS", {"0002", "E1X"}), (Lines{"E2", "000000000000002,E1X," + path("marcas.txt") +
                                                                     ",02.03.2026,Empleado Inexistente,"}));
+}
+
+// A large file is written by blocks of employees. Its cards come in another order than their employees, so
+// that a block may hold rows whose programming records must wait for an employee still to come; the rows
+// and their identities are still those of writing everything at the end.
+TEST_P(Import, AFileOfManyEmployeesIsWrittenWholeAndInOrder) {
+    constexpr int employees = 400, days = 13;
+    Lines staff, lines, made;
+    for (int i = 1; i <= employees; ++i) {
+        const QString code = QString{"E%1"}.arg(i, 3, 10, QChar{u'0'});
+        // Each pair of neighbours swaps its cards.
+        const QString card = QString::number(5000 + (i % 2 ? i + 1 : i - 1));
+        staff += code + ", Apellido, Nombre, 01, PL, D, C1, , " + card;
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, HORARIO, CCOSTO, ESTADO, CARNET_EMPR",
+                staff);
+    for (int card = 5001; card <= 5000 + employees; ++card) {
+        const int i = card % 2 ? card - 5000 + 1 : card - 5000 - 1;
+        for (int d = 2; d < 2 + days; ++d) {
+            const QString date = QString{"202603%1"}.arg(d, 2, 10, QChar{u'0'});
+            lines << QString::number(card).leftJustified(7) + date + " 0800 01"
+                  << QString::number(card).leftJustified(7) + date + " 1700 02";
+            made += QString{"E%1, 2026-03-%2"}.arg(i, 3, 10, QChar{u'0'}).arg(d, 2, 10, QChar{u'0'});
+        }
+    }
+    marks(lines);
+    sql("UPDATE PLX SET DESCRIPCION = '' WHERE CNS = 1");
+    shiftgen::Import byCard = import();
+    byCard.idField = "carnet";
+    ASSERT_EQ(srcImpPtud(ctx, byCard), Outcome::Done);
+
+    EXPECT_EQ(rows<Ptud>("EMPLEADO, FCH_PRG", "CNSPTUD"), made);
+    EXPECT_EQ(rows<Ptur>("EMPLEADO, FCH_PRG", "CNSPTUR"),
+              rows<Ptur>("EMPLEADO, FCH_PRG", "EMPLEADO, FCH_PRG"));
+    EXPECT_EQ(ctx.db.number(db::Sql{"SELECT COUNT(*) FROM PTUD JOIN PTUR ON PTUR.CNSPTUR = PTUD.CNSPTUR AND "
+                                    "PTUR.EMPLEADO = PTUD.EMPLEADO AND PTUR.FCH_PRG = PTUD.FCH_PRG"}),
+              employees * days);
 }
 
 TEST_P(Import, NothingIsReplacedWhenTheRunHasNothingToWrite) {

@@ -14,7 +14,9 @@ double roundTo(double value, int places) {
     return value < 0 && rounded != 0 ? -rounded : rounded;
 }
 
-QString plain(double value) {
+namespace {
+
+QString plainDigits(double value) {
     const double size = std::abs(value);
     const int wholeDigits = size >= 1 && std::isfinite(size) ? static_cast<int>(std::log10(size)) + 1 : 1;
     QString text = QString::number(value, 'f', std::max(0, 14 - wholeDigits));
@@ -23,6 +25,31 @@ QString plain(double value) {
         if (text.endsWith(u'.')) text.chop(1);
     }
     return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+}  // namespace
+
+// Hours and money are mostly whole hundredths, which a trace writes by the million: a double that is the
+// nearest one to a number of hundredths prints as those hundredths at the fourteen digits above, as its
+// error lies far below the last of them, so it is written from them.
+QString plain(double value) {
+    const double hundredths = std::round(value * 100);
+    if (!(std::abs(hundredths) < 1e11) || hundredths / 100 != value) return plainDigits(value);
+    const auto whole = static_cast<int64_t>(std::abs(hundredths));
+    char text[24];
+    char* end = text + sizeof text;
+    char* at = end;
+    const int64_t cents = whole % 100;
+    if (cents) {
+        if (cents % 10) *--at = static_cast<char>('0' + cents % 10);
+        *--at = static_cast<char>('0' + cents / 10);
+        *--at = '.';
+    }
+    int64_t units = whole / 100;
+    do *--at = static_cast<char>('0' + units % 10);
+    while (units /= 10);
+    if (hundredths < 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 }  // namespace qarv
