@@ -137,9 +137,10 @@ public:
         sqlite3_busy_timeout(database_->handle, lockPatienceMs);
         sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
                                 nullptr);
-        // A run of 10,000 employees writes some 300,000 indexed rows in one transaction; with a smaller
-        // cache than this (in kilobytes, taken only as pages are used) their indexes spill out of it.
-        run("SELECT 1 FROM sqlite_master; PRAGMA cache_size = -200000");
+        // Temporary tables and sorts that outgrow the cache go to files, not to memory.
+        run((QByteArray{"SELECT 1 FROM sqlite_master; PRAGMA temp_store = FILE; PRAGMA cache_size = -"} +
+             QByteArray::number(sqliteCacheKilobytes))
+                .constData());
         // With a write-ahead log, readers go on while a run writes.
         if (access == Access::Create) run("PRAGMA journal_mode = WAL");
     }
