@@ -1,6 +1,7 @@
 #include "marks/mark_loader.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,6 +23,15 @@ struct ReadMark {
     QString identification;
     Instant at;
     QString tipoMov, ccosto, horario;
+};
+
+// What a mark of the file keeps until it is written: the rest of its record is the same for every mark of
+// the load. Its codes come from a few values, each kept once, so that a file of a million marks stays small.
+struct HeldMark {
+    Text<20> empleado;
+    Instant fch_prg;
+    Text<20> ccosto, tipo_mov;
+    Text<4> horario;
 };
 
 class MarkLoader {
@@ -100,11 +110,9 @@ private:
             return found_.add(Finding::Retired, number, emp->empleado, read.at.date);
         marks_.push_back({.empleado = emp->empleado,
                           .fch_prg = read.at,
-                          .ccosto = read.ccosto,
-                          .tipo_mov = read.tipoMov,
-                          .usuario = usuario_,
-                          .tipo_reg = key_,
-                          .horario = read.horario});
+                          .ccosto = once(Text<20>{read.ccosto}),
+                          .tipo_mov = once(Text<20>{read.tipoMov}),
+                          .horario = once(Text<4>{read.horario})});
         tracer_.debug("---- ADD(QPTUX) PARA EL EMPLEADO ", emp->empleado, " ", read.identification, " ",
                       read.at.date, " ", read.at.time, " ", read.tipoMov);
     }
@@ -116,9 +124,15 @@ private:
         else
             refuseIfLoaded();
         core::Pace pace{ctx_, std::ssize(marks_)};
-        for (const Ptux& mark : marks_) {
+        for (const HeldMark& mark : marks_) {
             pace.step();
-            tx.add(mark);
+            tx.add(Ptux{.empleado = mark.empleado,
+                        .fch_prg = mark.fch_prg,
+                        .ccosto = mark.ccosto,
+                        .tipo_mov = mark.tipo_mov,
+                        .usuario = usuario_,
+                        .tipo_reg = key_,
+                        .horario = mark.horario});
         }
         tx.commit();
     }
@@ -128,8 +142,8 @@ private:
     // load already holds, with its employee, instant and kind, tells that the file was loaded, whatever its
     // name. The turn to write makes the second load see the first one's marks.
     void refuseIfLoaded() const {
-        CodeMap<std::vector<const Ptux*>> byEmployee;
-        for (const Ptux& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
+        CodeMap<std::vector<const HeldMark*>> byEmployee;
+        for (const HeldMark& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
         std::optional<Ptux> first;
         db::Select<Ptux>{ctx_.db}
             .only("EMPLEADO, FCH_PRG, TIPO_MOV")
@@ -137,7 +151,7 @@ private:
             .each([&](const Ptux& earlier) {
                 const auto* own = findIn(byEmployee, earlier.empleado);
                 const bool loaded =
-                    own && std::ranges::any_of(*own, [&](const Ptux* mark) {
+                    own && std::ranges::any_of(*own, [&](const HeldMark* mark) {
                         return mark->fch_prg == earlier.fch_prg && sameCode(mark->tipo_mov, earlier.tipo_mov);
                     });
                 const auto before = [&] {
@@ -154,13 +168,19 @@ private:
                           "Revise", Icon::Stop};
     }
 
+    template <class Code>
+    Code once(const Code& code) {
+        return Code{*codes_.insert(code)};
+    }
+
     Context& ctx_;
     const MarkLoad& load_;
     const shiftgen::Tracer& tracer_;
     shiftgen::Inconsistencies& found_;
     shiftgen::EmployeeFinder employees_;
     const QString key_, usuario_;
-    std::vector<Ptux> marks_;
+    std::vector<HeldMark> marks_;
+    QSet<QString> codes_;
     bool metAny_ = false;
     Date lastDate_;
 };
