@@ -1,9 +1,10 @@
 #include "marks/mark_loader.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "core/pace.h"
 #include "marks/fixed_mark_layout.h"
@@ -26,12 +27,12 @@ struct ReadMark {
 };
 
 // What a mark of the file keeps until it is written: the rest of its record is the same for every mark of
-// the load. Its codes come from a few values, each kept once, so that a file of a million marks stays small.
+// the load. Its employee is the finder's, and its codes, which come from a few values, are numbers in the
+// load's list of them, so that a file of a million marks takes a few tens of megabytes.
 struct HeldMark {
-    Text<20> empleado;
+    const Emp* emp;
     Instant fch_prg;
-    Text<20> ccosto, tipo_mov;
-    Text<4> horario;
+    uint32_t ccosto, tipo_mov, horario;
 };
 
 class MarkLoader {
@@ -108,11 +109,11 @@ private:
             return found_.add(Finding::UnknownIdentification, number, read.identification, read.at.date);
         if (sameCode(emp->estado, "R"))
             return found_.add(Finding::Retired, number, emp->empleado, read.at.date);
-        marks_.push_back({.empleado = emp->empleado,
+        marks_.push_back({.emp = emp,
                           .fch_prg = read.at,
-                          .ccosto = once(Text<20>{read.ccosto}),
-                          .tipo_mov = once(Text<20>{read.tipoMov}),
-                          .horario = once(Text<4>{read.horario})});
+                          .ccosto = numberOf(Text<20>{read.ccosto}),
+                          .tipo_mov = numberOf(Text<20>{read.tipoMov}),
+                          .horario = numberOf(Text<4>{read.horario})});
         tracer_.debug("---- ADD(QPTUX) PARA EL EMPLEADO ", emp->empleado, " ", read.identification, " ",
                       read.at.date, " ", read.at.time, " ", read.tipoMov);
     }
@@ -126,13 +127,13 @@ private:
         core::Pace pace{ctx_, std::ssize(marks_)};
         for (const HeldMark& mark : marks_) {
             pace.step();
-            tx.add(Ptux{.empleado = mark.empleado,
+            tx.add(Ptux{.empleado = mark.emp->empleado,
                         .fch_prg = mark.fch_prg,
-                        .ccosto = mark.ccosto,
-                        .tipo_mov = mark.tipo_mov,
+                        .ccosto = codes_[mark.ccosto],
+                        .tipo_mov = codes_[mark.tipo_mov],
                         .usuario = usuario_,
                         .tipo_reg = key_,
-                        .horario = mark.horario});
+                        .horario = codes_[mark.horario]});
         }
         tx.commit();
     }
@@ -143,17 +144,17 @@ private:
     // name. The turn to write makes the second load see the first one's marks.
     void refuseIfLoaded() const {
         CodeMap<std::vector<const HeldMark*>> byEmployee;
-        for (const HeldMark& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
+        for (const HeldMark& mark : marks_) byEmployee[mark.emp->empleado].push_back(&mark);
         std::optional<Ptux> first;
         db::Select<Ptux>{ctx_.db}
             .only("EMPLEADO, FCH_PRG, TIPO_MOV")
             .where("TIPO_REG = ?", key_)
             .each([&](const Ptux& earlier) {
                 const auto* own = findIn(byEmployee, earlier.empleado);
-                const bool loaded =
-                    own && std::ranges::any_of(*own, [&](const HeldMark* mark) {
-                        return mark->fch_prg == earlier.fch_prg && sameCode(mark->tipo_mov, earlier.tipo_mov);
-                    });
+                const bool loaded = own && std::ranges::any_of(*own, [&](const HeldMark* mark) {
+                                        return mark->fch_prg == earlier.fch_prg &&
+                                               sameCode(codes_[mark->tipo_mov], earlier.tipo_mov);
+                                    });
                 const auto before = [&] {
                     const int order = compareCodes(earlier.empleado, first->empleado);
                     return order < 0 || (order == 0 && earlier.fch_prg < first->fch_prg);
@@ -168,9 +169,10 @@ private:
                           "Revise", Icon::Stop};
     }
 
-    template <class Code>
-    Code once(const Code& code) {
-        return Code{*codes_.insert(code)};
+    uint32_t numberOf(const QString& code) {
+        const auto [place, added] = numbers_.try_emplace(code, static_cast<uint32_t>(codes_.size()));
+        if (added) codes_.push_back(code);
+        return place->second;
     }
 
     Context& ctx_;
@@ -179,8 +181,10 @@ private:
     shiftgen::Inconsistencies& found_;
     shiftgen::EmployeeFinder employees_;
     const QString key_, usuario_;
-    std::vector<HeldMark> marks_;
-    QSet<QString> codes_;
+    // A deque grows without copying what it holds.
+    std::deque<HeldMark> marks_;
+    std::vector<QString> codes_;
+    std::unordered_map<QString, uint32_t> numbers_;
     bool metAny_ = false;
     Date lastDate_;
 };
