@@ -6,6 +6,7 @@
 #include <map>
 
 #include "job.h"
+#include "platform/db/sqlite_forms.h"
 
 namespace qarv::bench {
 namespace {
@@ -16,8 +17,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 Database open(const QString& file) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(qUtf8Printable(file), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    // The same cache as the product's own connections.
+    // The same cache as the product's own connections, and its values in form as theirs are.
     sqlite3_exec(handle, "PRAGMA cache_size = -200000", nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(handle, db::stepAsideForValuesInForm, nullptr);
     return {handle, sqlite3_close};
 }
 

@@ -65,8 +65,8 @@ QString newDatabase(const QTemporaryDir& folder, const db::Table& table, bool fo
     createTables(tx);
     if (!forms) {
         QStringList triggers;
-        auto found = db.query({"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?",
-                               table.name()});
+        auto found = db.query(
+            {"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?", table.name()});
         while (found.next()) triggers += found.text(0);
         for (const QString& trigger : triggers) db.execute(db::Sql{"DROP TRIGGER " + trigger});
     }
@@ -98,7 +98,8 @@ double throughTheInterface(const QString& file, const std::vector<Record>& recor
             if (&column == table.identity()) continue;
             const Value value = db::storedValue(column, &record);
             none.push_back(value.isNull());
-            row.push_back(value.as<Time>() ? QByteArray::number(value.time().number()) : value.text().toUtf8());
+            row.push_back(value.as<Time>() ? QByteArray::number(value.time().number())
+                                           : value.text().toUtf8());
         }
     }
     sqlite3* handle = nullptr;
