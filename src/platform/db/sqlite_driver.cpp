@@ -6,7 +6,6 @@
 #include <QHash>
 
 #include "platform/db/driver.h"
-#include "platform/db/sqlite_forms.h"
 #include "platform/values/picture.h"
 
 namespace qarv::db {
@@ -136,8 +135,9 @@ public:
             SQLITE_OK)
             database_->fail();
         sqlite3_busy_timeout(database_->handle, lockPatienceMs);
-        // Every value is bound, and Connection binds codes clipped and dates in form.
-        sqlite3_set_authorizer(database_->handle, stepAsideForValuesInForm, nullptr);
+        // The only triggers keep what other programs write in the forms that this connection binds: codes
+        // clipped, dates and date-times as Value writes them.
+        sqlite3_db_config(database_->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
                                 nullptr);
         // A run of 10,000 employees writes some 300,000 indexed rows in one transaction; with a smaller

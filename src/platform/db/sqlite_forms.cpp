@@ -1,9 +1,5 @@
 #include "platform/db/sqlite_forms.h"
 
-#include <sqlite3.h>
-
-#include <cstring>
-
 namespace qarv::db {
 namespace {
 
@@ -63,12 +59,6 @@ QString inForm(const Table& table, const Column& column) {
         .arg(column.name, readable(trimmed), form, refusal);
 }
 
-bool endsWith(const char* text, const char* suffix) {
-    const size_t length = std::strlen(text);
-    const size_t suffixLength = std::strlen(suffix);
-    return length >= suffixLength && std::strcmp(text + length - suffixLength, suffix) == 0;
-}
-
 }  // namespace
 
 QStringList formTriggers(const Table& table) {
@@ -83,20 +73,13 @@ QStringList formTriggers(const Table& table) {
     }
     if (names.isEmpty()) return {};
     const QString& name = table.name();
-    const QString when =
-        " WHEN /* NULL on the module's own connection, which writes in form */ new.rowid IS NOT NULL AND (" +
-        tests.join(" OR ") + ")";
+    const QString when = " WHEN " + tests.join(" OR ");
     // An insert that needs it sets a column to itself, and the trigger on updates does the rest.
     return {"CREATE TRIGGER " + name + updateSuffix + " AFTER UPDATE OF " + names.join(", ") + " ON " + name +
                 when + " BEGIN UPDATE " + name + " SET " + assignments.join(", ") +
                 " WHERE rowid = new.rowid; END",
             "CREATE TRIGGER " + name + insertSuffix + " AFTER INSERT ON " + name + when + " BEGIN UPDATE " +
                 name + " SET " + names.front() + " = " + names.front() + " WHERE rowid = new.rowid; END"};
-}
-
-int stepAsideForValuesInForm(void*, int action, const char*, const char*, const char*, const char* trigger) {
-    const bool ours = trigger && (endsWith(trigger, insertSuffix) || endsWith(trigger, updateSuffix));
-    return action == SQLITE_READ && ours ? SQLITE_IGNORE : SQLITE_OK;
 }
 
 }  // namespace qarv::db

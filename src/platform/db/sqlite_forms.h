@@ -3,8 +3,9 @@
 // read as a date is refused. SQLite's own collations ignore case or trailing blanks, never both, and one of
 // ours would shut the sqlite3 shell out, so codes are stored without them.
 //
-// The module binds its codes clipped and its dates and date-times in form, so on its own connection the
-// triggers step aside and cost an insert next to nothing; another program pays for the checks.
+// Testing every column of a row costs about as much as inserting it. The module binds its codes clipped and
+// its dates and date-times in form, so its own connection runs no triggers (see sqlite_driver.cpp); another
+// program pays for the checks.
 #pragma once
 
 #include <QStringList>
@@ -15,10 +16,5 @@ namespace qarv::db {
 
 // Their statements for a table; none when the table has nothing to keep.
 QStringList formTriggers(const Table& table);
-
-// An authorizer for sqlite3_set_authorizer() that makes those triggers step aside on a connection that writes
-// in form: there they read the new row as NULL, which tells them that nothing needs doing.
-int stepAsideForValuesInForm(void* unused, int action, const char* table, const char* column,
-                             const char* database, const char* trigger);
 
 }  // namespace qarv::db
