@@ -81,14 +81,14 @@ TEST_P(Database, DatesAndDateTimesOfAnotherProgramAreBroughtToFormOrRefused) {
         const QString table = each.column == QString{"F_INGRESO"} ? "EMP" : "PTUD";
         const QString inserted = "I" + QString::number(++i);
         const QString updated = "U" + QString::number(i);
-        // The updated row starts in the module's own form.
+        // The row to update starts on 1 January.
         ASSERT_TRUE(
             sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '2026-01-01')"}.arg(
                 table, each.column, updated)));
-        const bool insertedAlone =
+        const bool insertTaken =
             sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '%4')"}.arg(
                 table, each.column, inserted, each.written));
-        const bool updatedAlone =
+        const bool updateTaken =
             sqlOfAnotherProgram(QString{"UPDATE %1 SET %2 = '%4' WHERE EMPLEADO = '%3'"}.arg(
                 table, each.column, updated, each.written));
         const Value found = table == u"EMP" ? Value{day(each.found ? each.found : "2026-01-01")}
@@ -98,8 +98,8 @@ TEST_P(Database, DatesAndDateTimesOfAnotherProgramAreBroughtToFormOrRefused) {
                 db::Sql{"SELECT COUNT(*) FROM " + table + " WHERE EMPLEADO = ? AND " + each.column + " = ?",
                         empleado, found});
         };
-        EXPECT_EQ(insertedAlone, each.found != nullptr) << each.written;
-        EXPECT_EQ(updatedAlone, each.found != nullptr) << each.written;
+        EXPECT_EQ(insertTaken, each.found != nullptr) << each.written;
+        EXPECT_EQ(updateTaken, each.found != nullptr) << each.written;
         EXPECT_EQ(rowsFound(inserted), each.found ? 1 : 0) << each.written;
         // A refused update leaves the row as it was.
         EXPECT_EQ(rowsFound(updated), 1) << each.written;
