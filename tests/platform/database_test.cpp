@@ -38,7 +38,8 @@ TEST_P(Database, EveryKindOfValueComesBackAsItWent) {
 }
 
 TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
-    sql("INSERT INTO EMP (EMPLEADO, ESTADO, APELLIDO) VALUES ('ab1  ', ' ', NULL)");
+    ASSERT_TRUE(
+        sqlOfAnotherProgram("INSERT INTO EMP (EMPLEADO, ESTADO, APELLIDO) VALUES ('ab1  ', ' ', NULL)"));
     Nvn nvn;
     nvn.operacion = " ";
     add(nvn);
@@ -48,6 +49,61 @@ TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
     EXPECT_TRUE(ctx.db.any("SELECT 1 FROM NVN WHERE OPERACION = ''"));
     EXPECT_EQ(rows<Emp>("EMPLEADO, APELLIDO, F_INGRESO, VAR_TRA_10"), Lines{"ab1, , , 0"});
     EXPECT_TRUE(failureOf([&] { sql("INSERT INTO EMP (EMPLEADO) VALUES ('AB1')"); }));
+}
+
+// What another program writes into a date or a date-time column, and what the module then finds there;
+// nothing where the database must refuse it.
+struct FormCase {
+    const char* column;
+    const char* written;
+    const char* found;
+};
+
+TEST_P(Database, DatesAndDateTimesOfAnotherProgramAreBroughtToFormOrRefused) {
+    const std::vector<FormCase> cases{
+        {"HORA_ENTRADA", "2026-03-15 00:00:00", "2026-03-15 00:00"},
+        {"HORA_ENTRADA", "2026-03-15 08:30", "2026-03-15 08:30"},
+        {"HORA_ENTRADA", "2026-03-15T08:30", "2026-03-15 08:30"},
+        {"HORA_ENTRADA", "2026-03-15T08:30:59", "2026-03-15 08:30:59"},
+        {"HORA_ENTRADA", "2026-03-15 08:30:59.5", "2026-03-15 08:30:59.500"},
+        {"HORA_ENTRADA", "2026-03-15 08:30:59.250000", "2026-03-15 08:30:59.250"},
+        {"HORA_ENTRADA", "2026-03-15T08:30:59.990", "2026-03-15 08:30:59.990"},
+        {"HORA_ENTRADA", "2026-03-15", "2026-03-15 00:00"},
+        {"HORA_ENTRADA", "2026-02-30 08:00", nullptr},
+        {"HORA_ENTRADA", "2026-03-15 25:00", nullptr},
+        {"HORA_ENTRADA", "2026-03-15 08:60", nullptr},
+        {"HORA_ENTRADA", "mañana", nullptr},
+        {"F_INGRESO", "2026-03-15 00:00:00", "2026-03-15"},
+        {"F_INGRESO", "2026-03-15", "2026-03-15"},
+        {"F_INGRESO", "2026-13-01", nullptr},
+    };
+    for (int i = 0; const FormCase& each : cases) {
+        const QString table = each.column == QString{"F_INGRESO"} ? "EMP" : "PTUD";
+        const QString inserted = "I" + QString::number(++i);
+        const QString updated = "U" + QString::number(i);
+        // The row to update starts on 1 January.
+        ASSERT_TRUE(
+            sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '2026-01-01')"}.arg(
+                table, each.column, updated)));
+        const bool insertTaken =
+            sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '%4')"}.arg(
+                table, each.column, inserted, each.written));
+        const bool updateTaken =
+            sqlOfAnotherProgram(QString{"UPDATE %1 SET %2 = '%4' WHERE EMPLEADO = '%3'"}.arg(
+                table, each.column, updated, each.written));
+        const Value found = table == u"EMP" ? Value{day(each.found ? each.found : "2026-01-01")}
+                                            : Value{instant(each.found ? each.found : "2026-01-01")};
+        const auto rowsFound = [&](const QString& empleado) {
+            return ctx.db.number(
+                db::Sql{"SELECT COUNT(*) FROM " + table + " WHERE EMPLEADO = ? AND " + each.column + " = ?",
+                        empleado, found});
+        };
+        EXPECT_EQ(insertTaken, each.found != nullptr) << each.written;
+        EXPECT_EQ(updateTaken, each.found != nullptr) << each.written;
+        EXPECT_EQ(rowsFound(inserted), each.found ? 1 : 0) << each.written;
+        // A refused update leaves the row as it was.
+        EXPECT_EQ(rowsFound(updated), 1) << each.written;
+    }
 }
 
 TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {

@@ -1,5 +1,7 @@
 #include "platform/db/dialect.h"
 
+#include "platform/db/sqlite_forms.h"
+
 namespace qarv::db {
 namespace {
 
@@ -17,25 +19,6 @@ QString valueRows(const Table& table, int rows) {
 
 QString insertInto(const Table& table) {
     return "INSERT INTO " + table.name() + " (" + insertedColumns(table).join(", ") + ")";
-}
-
-// SQLite's own collations ignore case or trailing blanks, never both, and one of ours would shut the
-// sqlite3 shell out. So codes are stored without trailing blanks, whoever writes them.
-QStringList trimmingTriggers(const Table& table) {
-    constexpr int widestCode = 20;
-    QStringList padded;
-    QStringList trimmed;
-    for (const Column& column : table.columns()) {
-        const bool inKey = std::ranges::count(table.key(), &column) > 0;
-        if (column.type != Type::Text || column.verbatim || (column.width > widestCode && !inKey)) continue;
-        padded += "new." + column.name + " GLOB '* '";
-        trimmed += QString{"%1 = rtrim(%1)"}.arg(column.name);
-    }
-    if (padded.isEmpty()) return {};
-    const QString trigger =
-        "CREATE TRIGGER %1_TRIM_%2 AFTER %2 ON %1 WHEN %3 BEGIN UPDATE %1 SET %4 WHERE rowid = new.rowid; END";
-    return {trigger.arg(table.name(), "INSERT", padded.join(" OR "), trimmed.join(", ")),
-            trigger.arg(table.name(), "UPDATE", padded.join(" OR "), trimmed.join(", "))};
 }
 
 }  // namespace
@@ -102,7 +85,7 @@ QStringList Dialect::createTable(const Table& table) const {
     for (int number = 1; const QString& index : table.indexes())
         statements +=
             QString{"CREATE INDEX %1LLAVE%2 ON %1 (%3)"}.arg(table.name(), QString::number(number++), index);
-    if (engine_ == Engine::SQLite) statements += trimmingTriggers(table);
+    if (engine_ == Engine::SQLite) statements += formTriggers(table);
     return statements;
 }
 

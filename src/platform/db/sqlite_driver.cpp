@@ -135,6 +135,9 @@ public:
             SQLITE_OK)
             database_->fail();
         sqlite3_busy_timeout(database_->handle, lockPatienceMs);
+        // The only triggers keep what other programs write in the forms that this connection binds: codes
+        // clipped, dates and date-times as Value writes them.
+        sqlite3_db_config(database_->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
                                 nullptr);
         // A run of 10,000 employees writes some 300,000 indexed rows in one transaction; with a smaller
