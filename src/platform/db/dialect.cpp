@@ -125,14 +125,6 @@ QString Dialect::insertReturningIdentity(const Table& table) const {
     return insert(table, 1) + " RETURNING " + table.identity()->name;
 }
 
-int Dialect::rowsPerInsert(const Table& table) const {
-    if (engine_ == Engine::SQLite) return 1;
-    // PostgreSQL's ODBC driver loses its place in a statement of some 8,000 parameters (an import of a few
-    // hundred shift records failed so); 2,000 serves both servers.
-    const int parameters = 2000;
-    return std::min(500, parameters / static_cast<int>(table.columns().size()));
-}
-
 Sql Dialect::page(QStringList columns, const Sql& source, const QString& order, int64_t offset,
                   int64_t rows) const {
     if (engine_ != Engine::SqlServer)
