@@ -148,6 +148,37 @@ TEST_P(Database, AnErrorCarriesItsWholeStatement) {
     EXPECT_EQ(ctx.db.lastError()->table, "NADA");
 }
 
+// A data source goes through ODBC, the way to SQL Server, which the tests can follow only to PostgreSQL.
+class ThroughOdbc : public World {
+public:
+    ThroughOdbc() : World(db::Engine::PostgreSQL) {}
+};
+
+TEST_F(ThroughOdbc, RowsTravelInBlocksAndAFailedStatementUndoesTheRun) {
+    qputenv("ODBCINI", writeText("odbc.ini", "[qarv]\nDriver=PostgreSQL Unicode\n").toLocal8Bit());
+    const auto forget = qScopeGuard([] { qunsetenv("ODBCINI"); });
+    db::Connection odbc{QString{database.location()}.replace("Driver=PostgreSQL Unicode", "DSN=qarv")};
+    EXPECT_EQ(odbc.dialect().engine(), db::Engine::PostgreSQL);
+    {
+        int statements = 0;
+        db::Transaction tx{odbc};
+        odbc.onStatement = [&](const QString&) { ++statements; };
+        for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
+        EXPECT_EQ(db::Select<Pth>{odbc}.count(), 1234);
+        EXPECT_EQ(statements, 4);
+        odbc.onStatement = {};
+        tx.commit();
+    }
+    {
+        db::Transaction tx{odbc};
+        odbc.execute("DELETE FROM PTH");
+        tx.add(Pth{"E1", "NO"});
+        EXPECT_TRUE(failureOf([&] { odbc.execute("DELETE FROM NO_SUCH_TABLE"); }));
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
+}
+
 using Sqlite = World;
 
 TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
