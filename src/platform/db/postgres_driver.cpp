@@ -125,18 +125,24 @@ class CopyRows final : public BulkRows {
 public:
     CopyRows(PostgresDriver& driver, const Table& table)
         : driver_(driver),
+          table_(table.name()),
           statement_("COPY " + table.name() + " (" + insertedColumns(table) + ") FROM STDIN") {}
 
     const QString& statement() const override { return statement_; }
-    void add(std::span<const Value> row) override { appendCopyRow(buffer_, row); }
+    void add(std::span<const Value> row) override {
+        appendCopyRow(buffer_, row);
+        ++rows_;
+    }
     // A block of employees fits; beyond this the rows go on in another COPY.
     bool full() const override { return buffer_.size() > 16 * 1024 * 1024; }
     void send() override;
 
 private:
     PostgresDriver& driver_;
+    QString table_;
     QString statement_;
     QByteArray buffer_;
+    int64_t rows_ = 0;
 };
 
 class PostgresDriver final : public Driver {
@@ -193,11 +199,22 @@ public:
     }
 
     void commit() override {
+        const auto copied = std::exchange(copied_, {});
         // A transaction that the server has already given up answers COMMIT with ROLLBACK, not an error.
         if (run("COMMIT") != "COMMIT") failWith("la transacción ya fue deshecha");
+        // The server learns what a table holds only some time after it has changed, and until then plans
+        // the next run's reads as if the rows just written were not there: a block of employees then reads
+        // the whole period. So a run that wrote many rows has them counted now. The run is committed, so
+        // whatever this answers is only advice.
+        constexpr int64_t manyRows = 5000;
+        for (auto each = copied.begin(); each != copied.end(); ++each)
+            if (each.value() >= manyRows) Result{PQexec(connection_, ("ANALYZE " + each.key()).toUtf8())};
     }
 
-    void rollback() noexcept override { Result{PQexec(connection_, "ROLLBACK")}; }
+    void rollback() noexcept override {
+        copied_.clear();
+        Result{PQexec(connection_, "ROLLBACK")};
+    }
 
     bool alive() noexcept override {
         if (PQstatus(connection_) != CONNECTION_OK) return false;
@@ -205,7 +222,7 @@ public:
         return PQresultStatus(answer.get()) == PGRES_TUPLES_OK;
     }
 
-    void copy(const QString& statement, const QByteArray& rows) {
+    void copy(const QString& table, const QString& statement, const QByteArray& rows, int64_t count) {
         Result started = check(PQexec(connection_, statement.toUtf8().constData()), PGRES_COPY_IN);
         const bool sent = PQputCopyData(connection_, rows.constData(), static_cast<int>(rows.size())) == 1 &&
                           PQputCopyEnd(connection_, nullptr) == 1;
@@ -214,6 +231,7 @@ public:
         while (Result more{PQgetResult(connection_)}) continue;
         if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
         check(std::move(ended), PGRES_COMMAND_OK);
+        copied_[table] += count;
     }
 
 private:
@@ -297,14 +315,19 @@ private:
     };
 
     PGconn* connection_ = nullptr;
+    // The rows that the transaction copied into each table.
+    QHash<QString, int64_t> copied_;
     QHash<QString, Prepared> prepared_;
     int named_ = 0;
     int forgotten_ = 0;
 };
 
 void CopyRows::send() {
-    const auto emptied = qScopeGuard([&] { buffer_.clear(); });
-    if (!buffer_.isEmpty()) driver_.copy(statement_, buffer_);
+    const auto emptied = qScopeGuard([&] {
+        buffer_.clear();
+        rows_ = 0;
+    });
+    if (!buffer_.isEmpty()) driver_.copy(table_, statement_, buffer_, rows_);
 }
 
 // The attributes of an ODBC connection string: KEY=VALUE apart by semicolons, a value that holds one in
