@@ -112,6 +112,18 @@ private:
     int row_ = -1;
 };
 
+// Counts the rows of a table for the server's plans, as far as its keys and indexes need: the other
+// columns, compared by the code collation, would take several times as long.
+QString analysis(const Table& table) {
+    QStringList columns;
+    for (const Column* column : table.key()) columns += column->name;
+    if (table.identity()) columns += table.identity()->name;
+    for (const QString& index : table.indexes())
+        for (const QString& column : index.split(u',')) columns += column.trimmed();
+    columns.removeDuplicates();
+    return "ANALYZE " + table.name() + (columns.isEmpty() ? "" : " (" + columns.join(", ") + ")");
+}
+
 QString insertedColumns(const Table& table) {
     QStringList names;
     for (const Column& column : table.columns())
@@ -125,7 +137,7 @@ class CopyRows final : public BulkRows {
 public:
     CopyRows(PostgresDriver& driver, const Table& table)
         : driver_(driver),
-          table_(table.name()),
+          analysis_(analysis(table)),
           statement_("COPY " + table.name() + " (" + insertedColumns(table) + ") FROM STDIN") {}
 
     const QString& statement() const override { return statement_; }
@@ -139,7 +151,7 @@ public:
 
 private:
     PostgresDriver& driver_;
-    QString table_;
+    QString analysis_;
     QString statement_;
     QByteArray buffer_;
     int64_t rows_ = 0;
@@ -208,7 +220,7 @@ public:
         // whatever this answers is only advice.
         constexpr int64_t manyRows = 5000;
         for (auto each = copied.begin(); each != copied.end(); ++each)
-            if (each.value() >= manyRows) Result{PQexec(connection_, ("ANALYZE " + each.key()).toUtf8())};
+            if (each.value() >= manyRows) Result{PQexec(connection_, each.key().toUtf8())};
     }
 
     void rollback() noexcept override {
@@ -222,7 +234,8 @@ public:
         return PQresultStatus(answer.get()) == PGRES_TUPLES_OK;
     }
 
-    void copy(const QString& table, const QString& statement, const QByteArray& rows, int64_t count) {
+    // `analysis` counts the table's rows once the transaction has copied many into it.
+    void copy(const QString& analysis, const QString& statement, const QByteArray& rows, int64_t count) {
         Result started = check(PQexec(connection_, statement.toUtf8().constData()), PGRES_COPY_IN);
         const bool sent = PQputCopyData(connection_, rows.constData(), static_cast<int>(rows.size())) == 1 &&
                           PQputCopyEnd(connection_, nullptr) == 1;
@@ -231,7 +244,7 @@ public:
         while (Result more{PQgetResult(connection_)}) continue;
         if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
         check(std::move(ended), PGRES_COMMAND_OK);
-        copied_[table] += count;
+        copied_[analysis] += count;
     }
 
 private:
@@ -249,11 +262,11 @@ private:
         return PQcmdStatus(result.get());
     }
 
-    // A statement with values goes as an unnamed one the first time; used again, it is prepared once and
-    // from then on only executed, so that the server parses and plans it once.
+    // Every statement is planned for its own values. A statement kept prepared is planned, after a few
+    // runs, once for any values, and for a block of employees in a range of dates such a plan reads the
+    // whole range for each block: seconds where the values' own plan takes milliseconds.
     Result send(const QString& text, std::span<const Value> values) {
-        const QByteArray statement = text.toUtf8();
-        if (values.empty()) return check(PQexec(connection_, statement), PGRES_TUPLES_OK);
+        if (values.empty()) return check(PQexec(connection_, text.toUtf8()), PGRES_TUPLES_OK);
 
         std::vector<std::optional<QByteArray>> texts;
         std::vector<Oid> types(values.size());
@@ -262,36 +275,9 @@ private:
         std::vector<const char*> pointers;
         pointers.reserve(values.size());
         for (const auto& value : texts) pointers.push_back(value ? value->constData() : nullptr);
-        const int count = static_cast<int>(values.size());
-
-        constexpr qsizetype mostRemembered = 5000;
-        if (prepared_.size() > mostRemembered)
-            prepared_.removeIf([](const auto& entry) { return entry.value().name.isEmpty(); });
-        Prepared& prepared = prepared_[text];
-        if (prepared.name.isEmpty() && ++prepared.uses > 1 && !tooMany()) {
-            const QByteArray name = "q" + QByteArray::number(++named_);
-            check(PQprepare(connection_, name, numbered(text).toUtf8(), count, types.data()),
-                  PGRES_COMMAND_OK);
-            prepared.name = name;
-        }
-        if (!prepared.name.isEmpty())
-            return check(
-                PQexecPrepared(connection_, prepared.name, count, pointers.data(), nullptr, nullptr, 0),
-                PGRES_TUPLES_OK);
-        return check(PQexecParams(connection_, numbered(text).toUtf8(), count, types.data(), pointers.data(),
-                                  nullptr, nullptr, 0),
+        return check(PQexecParams(connection_, numbered(text).toUtf8(), static_cast<int>(values.size()),
+                                  types.data(), pointers.data(), nullptr, nullptr, 0),
                      PGRES_TUPLES_OK);
-    }
-
-    // Keeps the server's prepared statements few. They are forgotten only where a statement can run.
-    bool tooMany() {
-        constexpr int mostPrepared = 500;
-        if (named_ - forgotten_ < mostPrepared) return false;
-        if (PQtransactionStatus(connection_) == PQTRANS_INERROR) return true;
-        run("DEALLOCATE ALL");
-        forgotten_ = named_;
-        for (Prepared& prepared : prepared_) prepared = {};
-        return false;
     }
 
     // The question marks as the server numbers its parameters, outside quotes.
@@ -309,17 +295,9 @@ private:
         return out;
     }
 
-    struct Prepared {
-        QByteArray name;
-        int uses = 0;
-    };
-
     PGconn* connection_ = nullptr;
-    // The rows that the transaction copied into each table.
+    // The rows that the transaction copied into each table, under the statement that counts them.
     QHash<QString, int64_t> copied_;
-    QHash<QString, Prepared> prepared_;
-    int named_ = 0;
-    int forgotten_ = 0;
 };
 
 void CopyRows::send() {
@@ -327,7 +305,7 @@ void CopyRows::send() {
         buffer_.clear();
         rows_ = 0;
     });
-    if (!buffer_.isEmpty()) driver_.copy(table_, statement_, buffer_, rows_);
+    if (!buffer_.isEmpty()) driver_.copy(analysis_, statement_, buffer_, rows_);
 }
 
 // The attributes of an ODBC connection string: KEY=VALUE apart by semicolons, a value that holds one in
