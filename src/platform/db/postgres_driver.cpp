@@ -175,10 +175,19 @@ public:
         keywords.push_back(nullptr);
         texts.push_back(nullptr);
         connection_ = PQconnectdbParams(keywords.data(), texts.data(), 0);
-        if (PQstatus(connection_) != CONNECTION_OK) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
+        if (PQstatus(connection_) != CONNECTION_OK) {
+            const QString message = QString::fromUtf8(PQerrorMessage(connection_));
+            PQfinish(connection_);
+            failWith(message);
+        }
         PQsetNoticeProcessor(
             connection_, [](void*, const char*) {}, nullptr);
-        if (!address.onConnect.isEmpty()) run(address.onConnect.toUtf8().constData());
+        try {
+            if (!address.onConnect.isEmpty()) run(address.onConnect.toUtf8().constData());
+        } catch (const Error&) {
+            PQfinish(connection_);
+            throw;
+        }
     }
 
     ~PostgresDriver() override { PQfinish(connection_); }
