@@ -318,7 +318,7 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
         bool fired = false;
         ctx.db.onStatement = [&](const QString& text) {
             if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT" ||
-                text.startsWith("INSERT INTO PTHF"))
+                text.startsWith("INSERT INTO PTHF") || text.startsWith("COPY PTHF"))
                 return;
             if (++seen == failing) {
                 fired = true;

@@ -112,7 +112,7 @@ TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
     ctx.db.onStatement = [&](const QString&) { ++statements; };
     for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
     EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
-    EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 4);
+    EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 2);
     ctx.db.onStatement = {};
 
     // A block of a wide table stays within what the server's driver takes.
@@ -146,6 +146,24 @@ TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {
         }
         EXPECT_THAT(rows<Pth>("EMPLEADO"), IsEmpty());
     }
+}
+
+// On a server the rows travel in bulk, and the refusal comes only with the next statement; the run is
+// undone all the same, the statements before the refused row included.
+TEST_P(Database, ARowThatIsRefusedUndoesTheWholeRun) {
+    add(Pth{"E0", "MA"});
+    {
+        db::Transaction tx{ctx.db};
+        sql("DELETE FROM PTH");
+        EXPECT_EQ(failureOf([&] {
+                      for (int i = 1; i <= 600; ++i) tx.add(Pth{"E" + QString::number(i), "MA"});
+                      tx.add(Pth{"e7 ", "NO"});
+                      db::Select<Pth>{ctx.db}.count();
+                  }),
+                  Kind::Duplicate);
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(rows<Pth>("EMPLEADO, HORARIO"), Lines{"E0, MA"});
 }
 
 TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
@@ -186,6 +204,37 @@ TEST_P(Database, AnErrorCarriesItsWholeStatement) {
     EXPECT_EQ(ctx.db.lastError()->table, "NADA");
 }
 
+// A data source goes through ODBC, the way to SQL Server, which the tests can follow only to PostgreSQL.
+class ThroughOdbc : public World {
+public:
+    ThroughOdbc() : World(db::Engine::PostgreSQL) {}
+};
+
+TEST_F(ThroughOdbc, RowsTravelInBlocksAndAFailedStatementUndoesTheRun) {
+    qputenv("ODBCINI", writeText("odbc.ini", "[qarv]\nDriver=PostgreSQL Unicode\n").toLocal8Bit());
+    const auto forget = qScopeGuard([] { qunsetenv("ODBCINI"); });
+    db::Connection odbc{QString{database.location()}.replace("Driver=PostgreSQL Unicode", "DSN=qarv")};
+    EXPECT_EQ(odbc.dialect().engine(), db::Engine::PostgreSQL);
+    {
+        int statements = 0;
+        db::Transaction tx{odbc};
+        odbc.onStatement = [&](const QString&) { ++statements; };
+        for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
+        EXPECT_EQ(db::Select<Pth>{odbc}.count(), 1234);
+        EXPECT_EQ(statements, 4);
+        odbc.onStatement = {};
+        tx.commit();
+    }
+    {
+        db::Transaction tx{odbc};
+        odbc.execute("DELETE FROM PTH");
+        tx.add(Pth{"E1", "NO"});
+        EXPECT_TRUE(failureOf([&] { odbc.execute("DELETE FROM NO_SUCH_TABLE"); }));
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
+}
+
 using Sqlite = World;
 
 TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
@@ -224,6 +273,34 @@ TEST_F(Sqlite, StatementsRenderedForSqlServerParseAsItsDialect) {
 TEST(ConnectionStrings, HideTheirPasswords) {
     EXPECT_EQ(db::maskPasswords("odbc:Uid=a;PWD=s3cret;Server=b;Password = {x;}}y}"),
               "odbc:Uid=a;PWD=***;Server=b;Password = ***");
+}
+
+// A string that names PostgreSQL's driver reaches the server through its own client library, with the
+// same server, database, user and password; any other string, a data source among them, goes to ODBC.
+TEST(ConnectionStrings, ThatNamePostgresqlsDriverSayTheSameToItsClientLibrary) {
+    const struct {
+        QString odbc;
+        QString settings;
+        QString onConnect;
+    } cases[] = {
+        {"Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=5432;Database=qarv;Uid=ana;Pwd=s3cret",
+         "host=127.0.0.1 port=5432 dbname=qarv user=ana password=s3cret", ""},
+        {"DRIVER={PostgreSQL ANSI}; servername = db.local ;UID=ana;PWD={a;b}}c};Protocol=7.4-1;SSLmode=require",
+         "host=db.local user=ana password=a;b}c sslmode=require", ""},
+        {"Driver=PostgreSQL Unicode;Uid=qarv;ConnSettings=SET search_path TO s1", "user=qarv",
+         "SET search_path TO s1"},
+        {"Driver={ODBC Driver 18 for SQL Server};Server=tcp:db,1433;Database=qarv", "(odbc)", ""},
+        {"DSN=qarv;Uid=ana", "(odbc)", ""},
+        {"Driver=PostgreSQL Unicode;DSN=qarv", "(odbc)", ""},
+    };
+    for (const auto& each : cases) {
+        const auto address = db::postgresAddress(each.odbc);
+        QStringList settings;
+        for (const auto& [name, value] : address ? address->settings : decltype(address->settings){})
+            settings += name + "=" + value;
+        EXPECT_EQ(address ? settings.join(u' ') : "(odbc)", each.settings) << each.odbc.toStdString();
+        EXPECT_EQ(address ? address->onConnect : "", each.onConnect) << each.odbc.toStdString();
+    }
 }
 
 }  // namespace

@@ -162,6 +162,9 @@ public:
         return sqlite3_changes64(database_->handle);
     }
 
+    // Each row is one step of a prepared statement, which costs no round trip.
+    int rowsPerInsert(const Table&) const override { return 1; }
+
     bool tryBegin() override {
         sqlite3_busy_timeout(database_->handle, 0);
         const int result = sqlite3_exec(database_->handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
