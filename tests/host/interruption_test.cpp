@@ -335,6 +335,9 @@ TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoR
                  Second::Refused,
                  [&] { unimport(); },
                  "ya fueron generados"});
+    // A period of its own, so that no load of the sample's periods stands in the way.
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 09, 2026-03-01, 2026-03-15"});
     QByteArray file;
     for (const Emp& emp : db::Select<Emp>{ctx.db}.all())
         file += "XXX20260302080001T1" + clip(emp.empleado).leftJustified(10).toUtf8() + "YYYY\r\n";
