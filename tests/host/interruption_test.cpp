@@ -322,8 +322,8 @@ TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingA
     expectTurns({liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); }});
 }
 
-// A process deletes nothing, so the second import finds the rows that the first one wrote, and is refused:
-// of a mark file, of the captured marks, and of a mark file loaded into the captured marks.
+// Without --yes a process deletes nothing, so the second import finds the rows that the first one wrote, and
+// is refused: of a mark file, of the captured marks, and of a mark file loaded into the captured marks.
 TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
     expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
                  [&] { unimport(); }, "ya fue importado"});
