@@ -16,9 +16,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 Database open(const QString& file) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(qUtf8Printable(file), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    // The same cache as the product's own connections.
+    // The same cache as the product's own connections and, like them, no triggers: the values are in form.
     const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(db::sqliteCacheKilobytes);
     sqlite3_exec(handle, cache.constData(), nullptr, nullptr, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     return {handle, sqlite3_close};
 }
 

@@ -41,6 +41,9 @@ void createSample(const QString& database, int employees);
 // Makes a sample company in `database`, a SQLite file or "odbc:" and a connection string, and runs the main
 // road on it, printing the seconds and the statements of each step.
 int runRoad(const QString& database, int employees);
+// Inserts so many rows of the shift records and of the liquidation lines with and without the triggers that
+// keep their codes and date-times in form, taking the best of `repeats`, and prints a table.
+int runInserts(int rows, int repeats);
 
 // The process's largest resident memory, and the largest that SQLite has held, since the last restart.
 int peakMegabytes();

@@ -177,12 +177,15 @@ int run(const QStringList& arguments) {
                         {"no-floor", "Measures no floors, for a table of memory alone."},
                         {"one", "Runs the job once on a prepared database.", "FILE"},
                         {"prepare", "Makes a prepared database for --one, to profile the job.", "FILE"},
-                        {"road", "Runs the main road on a new sample company in DB.", "DB"}});
+                        {"road", "Runs the main road on a new sample company in DB.", "DB"},
+                        {"inserts", "Measures what keeping values in form costs an insert of N rows.", "N"}});
     options.addPositionalArgument("job", "A pattern for the names of the jobs to measure.");
     options.process(arguments);
     const QString name = options.positionalArguments().value(0);
     std::ranges::stable_sort(jobs(), {}, &Job::name);
     if (options.isSet("road")) return runRoad(options.value("road"), options.value("employees").toInt());
+    if (options.isSet("inserts"))
+        return runInserts(options.value("inserts").toInt(), std::max(1, options.value("repeat").toInt()));
     for (const Job& job : jobs())
         if (options.isSet("one") && job.name == name)
             return runOne(job, options.value("one"), options.value("employees").toInt());

@@ -63,6 +63,29 @@ int64_t rowsOf(db::Connection& db, const char* table) {
     return static_cast<int64_t>(db.number(db::Sql{QString{"SELECT COUNT(*) FROM "} + table}));
 }
 
+// The statements that a PostgreSQL server has run, where it counts them (scripts/bench starts it so);
+// -1 elsewhere. Whatever a driver sends of its own counts too.
+int64_t serverStatements(db::Connection& db) {
+    if (db.dialect().engine() != db::Engine::PostgreSQL) return -1;
+    try {
+        return static_cast<int64_t>(db.number("SELECT SUM(calls) FROM pg_stat_statements"));
+    } catch (const db::Error&) {
+        return -1;
+    }
+}
+
+// What one reading of that count adds to it.
+int64_t countingCost(db::Connection& db) {
+    if (db.dialect().engine() != db::Engine::PostgreSQL) return 0;
+    try {
+        db.execute("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    } catch (const db::Error&) {
+        return 0;
+    }
+    const int64_t first = serverStatements(db);
+    return serverStatements(db) - first;
+}
+
 }  // namespace
 
 int runRoad(const QString& database, int employees) {
@@ -73,8 +96,9 @@ int runRoad(const QString& database, int employees) {
     std::printf("The sample company of %d employees took %.1f s.\n\n", employees,
                 static_cast<double>(timer.nsecsElapsed()) / 1e9);
     std::printf(
-        "| step | seconds | statements | shift records | liquidation lines | novelties | peak MB | SQLite's MB |\n"
-        "|---|--:|--:|--:|--:|--:|--:|--:|\n");
+        "| step | seconds | statements | on the server | shift records | liquidation lines | novelties | peak MB "
+        "| SQLite's MB |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     const Outcome outcome = inScene(
         database, employees,
         [&](Scene& scene) {
@@ -82,8 +106,10 @@ int runRoad(const QString& database, int employees) {
             // The close also refreshes each employee from its last liquidation line.
             scene.ctx.dvlq.leerVsv(core::chgEstructura);
             scene.ctx.db.execute("UPDATE VSV SET VALOR = 'CCOSTO' WHERE IDVARIABLE = 'Qarv:CHGEstructura'");
+            const int64_t cost = countingCost(scene.ctx.db);
             for (const Step& step : road) {
                 int64_t statements = 0;
+                const int64_t counted = serverStatements(scene.ctx.db);
                 scene.ctx.db.onStatement = [&](const QString&) { ++statements; };
                 restartPeaks();
                 timer.start();
@@ -92,8 +118,10 @@ int runRoad(const QString& database, int employees) {
                 scene.ctx.db.onStatement = {};
                 if (done != Outcome::Done) throw std::runtime_error{std::string{step.name} + " failed"};
                 const int megabytes = peakMegabytes(), sqlite = sqliteMegabytes();
-                std::printf("| %s | %.2f | %lld | %lld | %lld | %lld | %d | %d |\n", step.name, seconds,
+                const int64_t onServer = counted < 0 ? -1 : serverStatements(scene.ctx.db) - counted - cost;
+                std::printf("| %s | %.2f | %lld | %s | %lld | %lld | %lld | %d | %d |\n", step.name, seconds,
                             static_cast<long long>(statements),
+                            onServer < 0 ? "" : std::to_string(onServer).c_str(),
                             static_cast<long long>(rowsOf(scene.ctx.db, "PTUD")),
                             static_cast<long long>(rowsOf(scene.ctx.db, "PTLQ")),
                             static_cast<long long>(rowsOf(scene.ctx.db, "NVN")), megabytes, sqlite);

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(
     g++ cmake ninja-build ccache mold
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-odbc libsqlite3-dev
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-odbc libsqlite3-dev libpq-dev
     libxlsxwriter-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
     fonts-liberation xdg-utils ca-certificates
 )
@@ -39,7 +39,8 @@ build() {
 }
 
 # Starts a throw-away PostgreSQL on a loopback port, names it in QARV_TEST_POSTGRES and stops it
-# when the script ends. The server refuses to run as root, so root borrows the postgres account.
+# when the script ends; any arguments are more of the server's options (-c NAME=VALUE). The server
+# refuses to run as root, so root borrows the postgres account.
 start_postgres() {
     local port
     postgres_bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -1)
@@ -53,7 +54,7 @@ start_postgres() {
     port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     "${as_postgres[@]}" "$postgres_bin/initdb" -D data -U qarv -A trust -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
     "${as_postgres[@]}" "$postgres_bin/pg_ctl" -D data -l server.log -w start \
-        -o "-p $port -k $postgres_home -c listen_addresses=127.0.0.1 -c fsync=off -c max_locks_per_transaction=512" >/dev/null
+        -o "-p $port -k $postgres_home -c listen_addresses=127.0.0.1 -c fsync=off -c max_locks_per_transaction=512 $*" >/dev/null
     export QARV_TEST_POSTGRES="Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=$port;Uid=qarv"
 }
 

@@ -191,10 +191,11 @@ QARV_API void QARV_WINGENPTUD(void);
  */
 QARV_API void QARV_SLCPLT(const char* kind);
 
-/* Turns marks into shift records and prints the inconsistencies. It deletes nothing. The marks are those of
- * the file GLO:INPUT under the policy PLT:POLITICA or, when GLO:ImpNativa is 1, those of the clock's table,
- * of which `clock_rows` are expected. `id_field` names what the marks hold in the place of the employee's
- * code. */
+/* Turns marks into shift records and prints the inconsistencies. The marks are those of the file GLO:INPUT
+ * under the policy PLT:POLITICA or, when GLO:ImpNativa is 1, those of the clock's table, of which
+ * `clock_rows` are expected. `id_field` names what the marks hold in the place of the employee's code. The
+ * range's earlier shift records, manual ones aside, are replaced only when the question whether to delete
+ * them is answered yes; otherwise marks that they already hold refuse the whole run. */
 QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field,
                               int32_t clock_rows);
 
@@ -203,8 +204,10 @@ QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const cha
 QARV_API void QARV_WINGENPTUD_PTUXDIA(void);
 QARV_API void QARV_WINGENPTUD_PTUX(void);
 
-/* Turns the marks captured in PTUX into shift records and prints the inconsistencies. It deletes nothing.
- * `type` is "Manual" (the user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". */
+/* Turns the marks captured in PTUX into shift records and prints the inconsistencies. `type` is "Manual" (the
+ * user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". What its windows replace,
+ * the day's with a type and the period's without, goes only when the question whether to delete it is
+ * answered yes; otherwise a range that it has already generated is refused. */
 QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field,
                                    const char* type);
 
@@ -226,9 +229,11 @@ QARV_API void QARV_BRWPTUX(void);
 /* The window that loads a file of marks into PTUX for a pay period, replacing the period's earlier load. */
 QARV_API void QARV_WINGENPTUX_PLANO(void);
 
-/* Loads the file GLO:INPUT into PTUX, tagged with the selected pay period, and prints the lines it could not
- * take. It deletes nothing. The layout is the fixed one unless Qarv:PlanoFijo says otherwise; then the file
- * is read under the policy PLT:POLITICA. The dates only appear in the trace log. */
+/* Loads the file GLO:INPUT into PTUX, tagged with the selected pay period, which must exist, and prints the
+ * lines it could not take. The period's earlier load goes only when the question whether to delete it is
+ * answered yes; otherwise a file whose marks that load holds is refused. The layout is the fixed one unless
+ * Qarv:PlanoFijo says otherwise; then the file is read under the policy PLT:POLITICA. The dates only appear
+ * in the trace log. */
 QARV_API void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* id_field);
 
 /* ---- Generation of novelties --------------------------------------------------------------------- */
@@ -237,8 +242,9 @@ QARV_API void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, con
 QARV_API void QARV_WINNOVEDADES(void);
 
 /* Write the direct novelties, or the corrections, of the selected payroll and period into the batch
- * GLO:ENVIO, and add them to GLO:NUMERO, GLO:HORAS and GLO:VALORES. Unlike the window, they neither look for
- * an earlier batch nor record this one: a second call writes the same novelties again. */
+ * GLO:ENVIO (when not set, the one that Qarv:EnvioDirecto or Qarv:EnvioCorrec names), count them in
+ * GLO:NUMERO, GLO:HORAS and GLO:VALORES, and record the batch in TEV, as the window does. A batch that is not
+ * the generator's own, that ENV does not define or that already has novelties is refused. */
 QARV_API void OGEN_NVND(void);
 QARV_API void OGEN_PTLQCORREC(void);
 

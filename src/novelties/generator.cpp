@@ -72,8 +72,7 @@ QString orgColumns() {
 
 Stop generationStop(const db::Error& error) {
     const auto withStatement = [&](const char* where) { return core::namedStop(where)(error); };
-    if (error.statement.startsWith("INSERT INTO NVN"))
-        return Stop{error.text() + " ADD(NVN) " + error.driverMessage};
+    if (error.addingTo("NVN")) return Stop{error.text() + " ADD(NVN) " + error.driverMessage};
     if (error.table == u"PTUD") return withStatement(" PTUD ");
     if (error.table == u"PTLQ") return withStatement(" Buscando PTLQ ");
     if (error.table == u"MLQ" || error.table == u"EMPM") return withStatement(" ");

@@ -14,8 +14,7 @@ namespace qarv::shiftgen {
 namespace {
 
 Stop writingStop(const db::Error& error) {
-    if (error.statement.startsWith("INSERT INTO PTUD"))
-        return Stop{error.text() + " error  grabando ptud " + error.driverMessage};
+    if (error.addingTo("PTUD")) return Stop{error.text() + " error  grabando ptud " + error.driverMessage};
     if (error.statement.startsWith("UPDATE PTUD")) return core::errorStop(error);
     return Stop{error.summary() + " " + error.statement, error.statement};
 }

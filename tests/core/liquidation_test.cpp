@@ -202,6 +202,40 @@ TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
         EXPECT_THAT(trace, testing::Contains(line));
 }
 
+// Another program may rewrite shift records by SQL, in the common forms of a date-time.
+QString writtenElsewhere(Instant instant, int form) {
+    const QString normal = iso(instant);
+    switch (form % 4) {
+        case 0: return normal.left(19).replace(u'T', u' ');
+        case 1: return normal.left(16);
+        case 2: return normal.left(19).replace(u'T', u' ') + ".0";
+        default: return instant.time == Time::midnight() ? normal.left(10) : normal.left(19);
+    }
+}
+
+TEST_P(Liquidation, ShiftRecordsThatAnotherProgramRewritesInOtherFormsArePaidAlike) {
+    worked();
+    // At midnight on the first and on the last day of the range, and on the day after it.
+    insert<Ptud>(shiftColumns, {"E3, D1, 1, 1, 2026-03-02 00:00, 2026-03-02 04:00, M1",
+                                "E3, D1, 1, 1, 2026-03-08 00:00, 2026-03-08 04:00, M1",
+                                "E3, D1, 1, 1, 2026-03-09 00:00, 2026-03-09 04:00, M1"});
+    ASSERT_EQ(liquidate(), Outcome::Done);
+    const Lines inForm = liquidated();
+
+    QStringList rewritten;
+    for (int form = 0; const Ptud& ptud : db::Select<Ptud>{ctx.db}.all()) {
+        rewritten +=
+            QString{"UPDATE PTUD SET HORA_ENTRADA = '%1', HORA_SALIDA = '%2' WHERE CNSPTUD = %3"}.arg(
+                writtenElsewhere(ptud.hora_entrada, form), writtenElsewhere(ptud.hora_salida, form + 1),
+                QString::number(ptud.cnsptud));
+        ++form;
+    }
+    ASSERT_TRUE(sqlOfAnotherProgram(rewritten.join(u';')));
+    desktop.answers = {true};
+    ASSERT_EQ(liquidate(), Outcome::Done);
+    EXPECT_EQ(liquidated(), inForm);
+}
+
 TEST_P(Liquidation, RealMarksPairInTimeOrderAndAnExitAtTheEndOfTheRangeCloses) {
     insert<Ptrl>("EMPLEADO, TIPO_MOV, FECHA",
                  {"E2, S, 2026-03-05 13:00", "E2, E, 2026-03-02 22:00", "E2, S, 2026-03-03 06:00",

@@ -318,7 +318,7 @@ TEST_P(Close, AFailureAfterTheGenerationWindowReopensThePeriod) {
         bool fired = false;
         ctx.db.onStatement = [&](const QString& text) {
             if (text.contains("VSV") || text == u"BEGIN" || text == u"COMMIT" ||
-                text.startsWith("INSERT INTO PTHF"))
+                text.startsWith("INSERT INTO PTHF") || text.startsWith("COPY PTHF"))
                 return;
             if (++seen == failing) {
                 fired = true;
@@ -422,7 +422,8 @@ TEST_P(Close, AFailureWithTheRotationOnNeverClosesTheTimeCalendarAlone) {
 TEST_P(Close, AGenerationThatFailsInAWindowIsToldAndLeavesThePeriodOpen) {
     const auto failOnWrite = [&] {
         ctx.db.onStatement = [](const QString& text) {
-            if (text.startsWith("INSERT INTO PTUD"))
+            // Rows in bulk go to PostgreSQL as a COPY.
+            if (text.startsWith("INSERT INTO PTUD") || text.startsWith("COPY PTUD"))
                 throw db::Error{db::Error::Kind::Failed, "injected fault"};
         };
     };

@@ -322,8 +322,8 @@ TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingA
     expectTurns({liquidation(path("traza.txt")), "PTLQ", [&] { return liquidated(); }});
 }
 
-// A process deletes nothing, so the second import finds the rows that the first one wrote, and is refused:
-// of a mark file, of the captured marks, and of a mark file loaded into the captured marks.
+// Without --yes a process deletes nothing, so the second import finds the rows that the first one wrote, and
+// is refused: of a mark file, of the captured marks, and of a mark file loaded into the captured marks.
 TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
     expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
                  [&] { unimport(); }, "ya fue importado"});
@@ -335,6 +335,9 @@ TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoR
                  Second::Refused,
                  [&] { unimport(); },
                  "ya fueron generados"});
+    // A period of its own, so that no load of the sample's periods stands in the way.
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 09, 2026-03-01, 2026-03-15"});
     QByteArray file;
     for (const Emp& emp : db::Select<Emp>{ctx.db}.all())
         file += "XXX20260302080001T1" + clip(emp.empleado).leftJustified(10).toUtf8() + "YYYY\r\n";

@@ -197,7 +197,63 @@ TEST_P(MarkLoad, BothDoorsRefuseAFileThatThePeriodHoldsAndSayWhenTheyLoadedNothi
     }
 }
 
+// The marks are tagged with the period, so a load that names none, or one that does not exist, would leave
+// marks that no later load of a period replaces or recognises.
+TEST_P(MarkLoad, BothDoorsRefuseALoadWithoutItsFilePayrollPeriodOrLayout) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    const QString file = writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
+    struct Case {
+        const char* what;
+        QStringList settings;
+        Lines said;
+        const char* fixedLayout = "S";
+    };
+    const QStringList period{"GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03",
+                             "GLO:PRD=01"};
+    const QString missingPeriod = "Atencion: periodo No encontrado";
+    const QString fields = "Atencion: Indique Campos de la Ventana";
+    const std::vector<Case> cases{
+        {"no file", period + QStringList{"GLO:INPUT="}, {"Atencion: Indique Nombre del archivo a Importar"}},
+        {"no selection", {"GLO:INPUT=" + file}, {"Atencion: NOMINA No encontrada", missingPeriod, fields}},
+        {"no such period",
+         {"GLO:INPUT=" + file, "GLO:TIPO_NOM=01", "GLO:CLASE_NOM=PL", "GLO:ANO=2026", "GLO:MES=03",
+          "GLO:PRD=09"},
+         {missingPeriod, fields}},
+        {"no policy", period + QStringList{"GLO:INPUT=" + file}, {fields}, "N"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        configure("Qarv:PlanoFijo", test.fixedLayout);
+        QStringList arguments{"SRCIMPPTUX_PLANO", "2026-03-01", "2026-03-15", "0", "CARNET"};
+        for (const QString& setting : test.settings) arguments += {"--set", setting};
+        const Finished run = call(arguments + QStringList{"--set", "VRT:TMPFILE=" + path("host")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.trimmed().split(u'\n'), test.said) << run.err.toStdString();
+        EXPECT_EQ(loaded(), Lines{});
+    }
+
+    // The clerk who leaves the period out is told the same, and nothing is loaded.
+    configure("Qarv:PlanoFijo", "S");
+    ctx.glo.setPeriod({});
+    desktop.hasUser = true;
+    desktop.captioned.clear();
+    drive([&] { marks::winGenPtuxPlano(ctx, Request::None); },
+          [&](Screen& window) {
+              window.type("?GLO:INPUT", file);
+              window.click("?OkButton");
+              window.click("?Close");
+          });
+    EXPECT_EQ(desktop.captioned, (Lines{"Atencion: NOMINA No encontrada", missingPeriod, fields}));
+    EXPECT_EQ(loaded(), Lines{});
+}
+
 TEST_P(MarkLoad, TheHostLoadsAFileAndRefusesToLoadItAgain) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>(
+        "TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+        {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15", "01, PL, 2026, 03, 02, 2026-03-16, 2026-03-31"});
     // A mark captured by hand is no load, whatever it holds.
     insert<Ptux>(markColumns, {"E1, 2026-03-02 08:00, E, , T1, ana, MARCACION"});
     const QString file = writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));

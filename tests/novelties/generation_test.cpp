@@ -298,9 +298,11 @@ TEST_P(Generation, TheWindowGeneratesShowsAndWithdrawsOnlyTheBatchItChecked) {
         screen.click("?Button8");
         EXPECT_FALSE(screen.isOpen());
     });
-    // A generation without findings ends with words, as it shows no trace.
+    // A generation without findings ends with words, as it shows no trace, and so does the withdrawal that
+    // closes the window; the one that found no batch row to offer did nothing and says nothing.
     EXPECT_EQ(desktop.messages, (Lines{"Envio no corresponde al Modulo TC KS", "Proceso terminado",
-                                       "Envio tc ya generado - Revise", "Diligencie Campos de la Pantalla"}));
+                                       "Envio tc ya generado - Revise", "Diligencie Campos de la Pantalla",
+                                       "Proceso terminado"}));
     EXPECT_THAT(written() + batchRows(), IsEmpty());
 }
 

@@ -38,7 +38,8 @@ TEST_P(Database, EveryKindOfValueComesBackAsItWent) {
 }
 
 TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
-    sql("INSERT INTO EMP (EMPLEADO, ESTADO, APELLIDO) VALUES ('ab1  ', ' ', NULL)");
+    ASSERT_TRUE(
+        sqlOfAnotherProgram("INSERT INTO EMP (EMPLEADO, ESTADO, APELLIDO) VALUES ('ab1  ', ' ', NULL)"));
     Nvn nvn;
     nvn.operacion = " ";
     add(nvn);
@@ -50,13 +51,68 @@ TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
     EXPECT_TRUE(failureOf([&] { sql("INSERT INTO EMP (EMPLEADO) VALUES ('AB1')"); }));
 }
 
+// What another program writes into a date or a date-time column, and what the module then finds there;
+// nothing where the database must refuse it.
+struct FormCase {
+    const char* column;
+    const char* written;
+    const char* found;
+};
+
+TEST_P(Database, DatesAndDateTimesOfAnotherProgramAreBroughtToFormOrRefused) {
+    const std::vector<FormCase> cases{
+        {"HORA_ENTRADA", "2026-03-15 00:00:00", "2026-03-15 00:00"},
+        {"HORA_ENTRADA", "2026-03-15 08:30", "2026-03-15 08:30"},
+        {"HORA_ENTRADA", "2026-03-15T08:30", "2026-03-15 08:30"},
+        {"HORA_ENTRADA", "2026-03-15T08:30:59", "2026-03-15 08:30:59"},
+        {"HORA_ENTRADA", "2026-03-15 08:30:59.5", "2026-03-15 08:30:59.500"},
+        {"HORA_ENTRADA", "2026-03-15 08:30:59.250000", "2026-03-15 08:30:59.250"},
+        {"HORA_ENTRADA", "2026-03-15T08:30:59.990", "2026-03-15 08:30:59.990"},
+        {"HORA_ENTRADA", "2026-03-15", "2026-03-15 00:00"},
+        {"HORA_ENTRADA", "2026-02-30 08:00", nullptr},
+        {"HORA_ENTRADA", "2026-03-15 25:00", nullptr},
+        {"HORA_ENTRADA", "2026-03-15 08:60", nullptr},
+        {"HORA_ENTRADA", "mañana", nullptr},
+        {"F_INGRESO", "2026-03-15 00:00:00", "2026-03-15"},
+        {"F_INGRESO", "2026-03-15", "2026-03-15"},
+        {"F_INGRESO", "2026-13-01", nullptr},
+    };
+    for (int i = 0; const FormCase& each : cases) {
+        const QString table = each.column == QString{"F_INGRESO"} ? "EMP" : "PTUD";
+        const QString inserted = "I" + QString::number(++i);
+        const QString updated = "U" + QString::number(i);
+        // The row to update starts on 1 January.
+        ASSERT_TRUE(
+            sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '2026-01-01')"}.arg(
+                table, each.column, updated)));
+        const bool insertTaken =
+            sqlOfAnotherProgram(QString{"INSERT INTO %1 (EMPLEADO, %2) VALUES ('%3', '%4')"}.arg(
+                table, each.column, inserted, each.written));
+        const bool updateTaken =
+            sqlOfAnotherProgram(QString{"UPDATE %1 SET %2 = '%4' WHERE EMPLEADO = '%3'"}.arg(
+                table, each.column, updated, each.written));
+        const Value found = table == u"EMP" ? Value{day(each.found ? each.found : "2026-01-01")}
+                                            : Value{instant(each.found ? each.found : "2026-01-01")};
+        const auto rowsFound = [&](const QString& empleado) {
+            return ctx.db.number(
+                db::Sql{"SELECT COUNT(*) FROM " + table + " WHERE EMPLEADO = ? AND " + each.column + " = ?",
+                        empleado, found});
+        };
+        EXPECT_EQ(insertTaken, each.found != nullptr) << each.written;
+        EXPECT_EQ(updateTaken, each.found != nullptr) << each.written;
+        EXPECT_EQ(rowsFound(inserted), each.found ? 1 : 0) << each.written;
+        // A refused update leaves the row as it was.
+        EXPECT_EQ(rowsFound(updated), 1) << each.written;
+    }
+}
+
 TEST_P(Database, BulkRowsTravelInBlocksAndAreSeenByTheNextStatement) {
     int statements = 0;
     db::Transaction tx{ctx.db};
     ctx.db.onStatement = [&](const QString&) { ++statements; };
     for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
     EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
-    EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 4);
+    EXPECT_EQ(statements, GetParam() == db::Engine::SQLite ? 1235 : 2);
     ctx.db.onStatement = {};
 
     // A block of a wide table stays within what the server's driver takes.
@@ -90,6 +146,24 @@ TEST_P(Database, NothingCommitsAfterAFailureOrAnAbandonedInnerTransaction) {
         }
         EXPECT_THAT(rows<Pth>("EMPLEADO"), IsEmpty());
     }
+}
+
+// On a server the rows travel in bulk, and the refusal comes only with the next statement; the run is
+// undone all the same, the statements before the refused row included.
+TEST_P(Database, ARowThatIsRefusedUndoesTheWholeRun) {
+    add(Pth{"E0", "MA"});
+    {
+        db::Transaction tx{ctx.db};
+        sql("DELETE FROM PTH");
+        EXPECT_EQ(failureOf([&] {
+                      for (int i = 1; i <= 600; ++i) tx.add(Pth{"E" + QString::number(i), "MA"});
+                      tx.add(Pth{"e7 ", "NO"});
+                      db::Select<Pth>{ctx.db}.count();
+                  }),
+                  Kind::Duplicate);
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(rows<Pth>("EMPLEADO, HORARIO"), Lines{"E0, MA"});
 }
 
 TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
@@ -130,6 +204,37 @@ TEST_P(Database, AnErrorCarriesItsWholeStatement) {
     EXPECT_EQ(ctx.db.lastError()->table, "NADA");
 }
 
+// A data source goes through ODBC, the way to SQL Server, which the tests can follow only to PostgreSQL.
+class ThroughOdbc : public World {
+public:
+    ThroughOdbc() : World(db::Engine::PostgreSQL) {}
+};
+
+TEST_F(ThroughOdbc, RowsTravelInBlocksAndAFailedStatementUndoesTheRun) {
+    qputenv("ODBCINI", writeText("odbc.ini", "[qarv]\nDriver=PostgreSQL Unicode\n").toLocal8Bit());
+    const auto forget = qScopeGuard([] { qunsetenv("ODBCINI"); });
+    db::Connection odbc{QString{database.location()}.replace("Driver=PostgreSQL Unicode", "DSN=qarv")};
+    EXPECT_EQ(odbc.dialect().engine(), db::Engine::PostgreSQL);
+    {
+        int statements = 0;
+        db::Transaction tx{odbc};
+        odbc.onStatement = [&](const QString&) { ++statements; };
+        for (int i = 0; i < 1234; ++i) tx.add(Pth{QString::number(i), "MA"});
+        EXPECT_EQ(db::Select<Pth>{odbc}.count(), 1234);
+        EXPECT_EQ(statements, 4);
+        odbc.onStatement = {};
+        tx.commit();
+    }
+    {
+        db::Transaction tx{odbc};
+        odbc.execute("DELETE FROM PTH");
+        tx.add(Pth{"E1", "NO"});
+        EXPECT_TRUE(failureOf([&] { odbc.execute("DELETE FROM NO_SUCH_TABLE"); }));
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 1234);
+}
+
 using Sqlite = World;
 
 TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
@@ -168,6 +273,34 @@ TEST_F(Sqlite, StatementsRenderedForSqlServerParseAsItsDialect) {
 TEST(ConnectionStrings, HideTheirPasswords) {
     EXPECT_EQ(db::maskPasswords("odbc:Uid=a;PWD=s3cret;Server=b;Password = {x;}}y}"),
               "odbc:Uid=a;PWD=***;Server=b;Password = ***");
+}
+
+// A string that names PostgreSQL's driver reaches the server through its own client library, with the
+// same server, database, user and password; any other string, a data source among them, goes to ODBC.
+TEST(ConnectionStrings, ThatNamePostgresqlsDriverSayTheSameToItsClientLibrary) {
+    const struct {
+        QString odbc;
+        QString settings;
+        QString onConnect;
+    } cases[] = {
+        {"Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=5432;Database=qarv;Uid=ana;Pwd=s3cret",
+         "host=127.0.0.1 port=5432 dbname=qarv user=ana password=s3cret", ""},
+        {"DRIVER={PostgreSQL ANSI}; servername = db.local ;UID=ana;PWD={a;b}}c};Protocol=7.4-1;SSLmode=require",
+         "host=db.local user=ana password=a;b}c sslmode=require", ""},
+        {"Driver=PostgreSQL Unicode;Uid=qarv;ConnSettings=SET search_path TO s1", "user=qarv",
+         "SET search_path TO s1"},
+        {"Driver={ODBC Driver 18 for SQL Server};Server=tcp:db,1433;Database=qarv", "(odbc)", ""},
+        {"DSN=qarv;Uid=ana", "(odbc)", ""},
+        {"Driver=PostgreSQL Unicode;DSN=qarv", "(odbc)", ""},
+    };
+    for (const auto& each : cases) {
+        const auto address = db::postgresAddress(each.odbc);
+        QStringList settings;
+        for (const auto& [name, value] : address ? address->settings : decltype(address->settings){})
+            settings += name + "=" + value;
+        EXPECT_EQ(address ? settings.join(u' ') : "(odbc)", each.settings) << each.odbc.toStdString();
+        EXPECT_EQ(address ? address->onConnect : "", each.onConnect) << each.odbc.toStdString();
+    }
 }
 
 }  // namespace

@@ -118,6 +118,23 @@ Finished runProgram(const QString& program, const QStringList& arguments, const 
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+bool World::sqlOfAnotherProgram(const QString& statements) {
+    if (ctx.db.dialect().engine() != db::Engine::SQLite) {
+        try {
+            db::Transaction tx{ctx.db};
+            for (const QString& statement : statements.split(u';', Qt::SkipEmptyParts))
+                ctx.db.execute(db::Sql{statement});
+            tx.commit();
+        } catch (const db::Error&) {
+            return false;
+        }
+        return true;
+    }
+    const Finished shell =
+        runProgram("sqlite3", {"-bail", database.location(), "BEGIN; " + statements + "; COMMIT"});
+    return shell.status == 0;
+}
+
 Finished runQarv(const QStringList& arguments, const QByteArray& input) {
     return runProgram(QARV_BUILD_DIR "/bin/qarv", arguments, input);
 }

@@ -152,6 +152,9 @@ public:
     }
 
     void sql(const db::Sql& statement) { ctx.db.execute(statement); }
+    // Runs statements as another program would: on SQLite through its own shell, which knows nothing of the
+    // module; on a server, on the test's connection. False when one fails; none is then kept.
+    bool sqlOfAnotherProgram(const QString& statements);
     void configure(const QString& key, const QString& value);
     // Replaces ana's right to a procedure. The flags are letters: Insert, Change, Delete, View.
     void allow(const QString& tag, const QString& flags);

@@ -52,12 +52,16 @@ private:
 
     void validaAceptar() override {
         ctx.glo.treg = 0;
-        if (!requireFileName()) return;
-        const auto cpr = requirePeriod();
-        if (!cpr) return;
+        const auto cpr = checkLoad(ctx, isFixed() || !isBlank(politica),
+                                   [this](const QString& text, const QString& caption, const QString& field) {
+                                       refuse(text, caption, field);
+                                   });
+        if (!cpr) {
+            if (!fetchPeriod(ctx.db, ctx.glo.period())) range = {};
+            return refresh();
+        }
         range = cpr->timeDates();
         refresh();
-        if (!requireFields(isFixed() || !isBlank(politica))) return;
 
         core::RunTrace trace{ctx};
         trace.writeHeader("  Para la Generacion del Plano al sistema (PTUX) por qarv:WinGenPTUX_Plano ",

@@ -128,6 +128,8 @@ private:
 
     void extract() {
         extraeNovedades(ctx);
+        // The window closes at once, so the user is first told that the batch is gone.
+        ctx.desktop.message("Proceso terminado", "Revise", Icon::Exclamation);
         close(Response::Completed);
     }
 

@@ -23,7 +23,7 @@ void appendRow(std::vector<Value>& values, const Table& table, const void* recor
 }
 
 QString tableNamedIn(const QString& statement) {
-    static const QRegularExpression form{R"(\b(?:FROM|INTO|UPDATE|TABLE)\s+([\w.]+))"};
+    static const QRegularExpression form{R"(\b(?:FROM|INTO|UPDATE|TABLE|COPY)\s+([\w.]+))"};
     return form.match(statement).captured(1);
 }
 
@@ -55,7 +55,12 @@ Driver& Connection::driver() {
     if (driver_) return *driver_;
     if (location_.isEmpty()) throw Error{Error::Kind::Unavailable, "no se indicó ninguna (--db o QARV_DB)"};
     try {
-        driver_ = location_.startsWith("odbc:") ? openOdbc(location_.mid(5)) : openSqlite(location_, access_);
+        if (!location_.startsWith("odbc:"))
+            driver_ = openSqlite(location_, access_);
+        else if (const auto postgres = postgresAddress(location_.mid(5)))
+            driver_ = openPostgres(*postgres);
+        else
+            driver_ = openOdbc(location_.mid(5));
     } catch (const Error& error) {
         const auto kind = error.kind == Error::Kind::Busy ? error.kind : Error::Kind::Unavailable;
         throw Error{kind, maskPasswords(location_) + " (" + maskPasswords(error.driverMessage) + ")"};
@@ -168,11 +173,22 @@ void Connection::rollback() noexcept {
 void Connection::add(const Table& table, const void* record) {
     auto block = std::ranges::find(blocks_, &table, &Block::table);
     if (block == blocks_.end()) {
-        const int capacity = dialect().rowsPerInsert(table);
-        block = blocks_.insert(block, {&table, capacity, dialect().insert(table, capacity)});
+        Block fresh{&table, driver().bulkRows(table)};
+        if (!fresh.bulk) {
+            fresh.capacity = driver().rowsPerInsert(table);
+            fresh.fullInsert = dialect().insert(table, fresh.capacity);
+        }
+        block = blocks_.insert(block, std::move(fresh));
     }
     appendRow(block->values, table, record);
-    if (++block->rows == block->capacity) send(*block);
+    ++block->rows;
+    if (block->bulk) {
+        block->bulk->add(block->values);
+        block->values.clear();
+        if (block->bulk->full()) send(*block);
+    } else if (block->rows == block->capacity) {
+        send(*block);
+    }
 }
 
 int32_t Connection::insert(const Table& table, const void* record) {
@@ -193,6 +209,10 @@ void Connection::send(Block& block) {
         block.values.clear();
         block.rows = 0;
     });
+    if (block.bulk) {
+        attempt(block.bulk->statement(), {}, [&](Driver&) { block.bulk->send(); });
+        return;
+    }
     const QString text =
         block.rows == block.capacity ? block.fullInsert : dialect().insert(*block.table, block.rows);
     attempt(text, block.values, [&](Driver& engine) { engine.execute(text, block.values); });

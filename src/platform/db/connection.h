@@ -90,7 +90,9 @@ private:
     // Rows added and not yet sent.
     struct Block {
         const Table* table;
-        int capacity;
+        // Where the engine takes rows in bulk; otherwise they go as inserts of `capacity` rows.
+        std::unique_ptr<BulkRows> bulk;
+        int capacity = 0;
         QString fullInsert;
         std::vector<Value> values;
         int rows = 0;

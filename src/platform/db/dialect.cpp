@@ -1,5 +1,7 @@
 #include "platform/db/dialect.h"
 
+#include "platform/db/sqlite_forms.h"
+
 namespace qarv::db {
 namespace {
 
@@ -17,25 +19,6 @@ QString valueRows(const Table& table, int rows) {
 
 QString insertInto(const Table& table) {
     return "INSERT INTO " + table.name() + " (" + insertedColumns(table).join(", ") + ")";
-}
-
-// SQLite's own collations ignore case or trailing blanks, never both, and one of ours would shut the
-// sqlite3 shell out. So codes are stored without trailing blanks, whoever writes them.
-QStringList trimmingTriggers(const Table& table) {
-    constexpr int widestCode = 20;
-    QStringList padded;
-    QStringList trimmed;
-    for (const Column& column : table.columns()) {
-        const bool inKey = std::ranges::count(table.key(), &column) > 0;
-        if (column.type != Type::Text || column.verbatim || (column.width > widestCode && !inKey)) continue;
-        padded += "new." + column.name + " GLOB '* '";
-        trimmed += QString{"%1 = rtrim(%1)"}.arg(column.name);
-    }
-    if (padded.isEmpty()) return {};
-    const QString trigger =
-        "CREATE TRIGGER %1_TRIM_%2 AFTER %2 ON %1 WHEN %3 BEGIN UPDATE %1 SET %4 WHERE rowid = new.rowid; END";
-    return {trigger.arg(table.name(), "INSERT", padded.join(" OR "), trimmed.join(", ")),
-            trigger.arg(table.name(), "UPDATE", padded.join(" OR "), trimmed.join(", "))};
 }
 
 }  // namespace
@@ -98,11 +81,16 @@ QStringList Dialect::createTable(const Table& table) const {
         if (column != table.identity()) key += column->name;
     if (!key.isEmpty()) parts += (table.identity() ? "UNIQUE (" : "PRIMARY KEY (") + key.join(", ") + ")";
 
-    QStringList statements{"CREATE TABLE " + table.name() + " (" + parts.join(", ") + ")"};
+    // PostgreSQL writes a changed row anew, and its index entries too unless the new row fits in the old
+    // one's page: a table that runs rewrite in bulk leaves half of each page for that, which makes the
+    // close's moving of every shift record three to four times as quick.
+    const QString room =
+        engine_ == Engine::PostgreSQL && table.rewrittenInBulk() ? " WITH (fillfactor = 50)" : "";
+    QStringList statements{"CREATE TABLE " + table.name() + " (" + parts.join(", ") + ")" + room};
     for (int number = 1; const QString& index : table.indexes())
         statements +=
             QString{"CREATE INDEX %1LLAVE%2 ON %1 (%3)"}.arg(table.name(), QString::number(number++), index);
-    if (engine_ == Engine::SQLite) statements += trimmingTriggers(table);
+    if (engine_ == Engine::SQLite) statements += formTriggers(table);
     return statements;
 }
 
@@ -123,14 +111,6 @@ QString Dialect::insertReturningIdentity(const Table& table) const {
     // SQL Server refuses an OUTPUT clause on a table that has triggers, as the suite's may.
     if (engine_ == Engine::SqlServer) return insert(table, 1) + "; SELECT SCOPE_IDENTITY()";
     return insert(table, 1) + " RETURNING " + table.identity()->name;
-}
-
-int Dialect::rowsPerInsert(const Table& table) const {
-    if (engine_ == Engine::SQLite) return 1;
-    // PostgreSQL's ODBC driver loses its place in a statement of some 8,000 parameters (an import of a few
-    // hundred shift records failed so); 2,000 serves both servers.
-    const int parameters = 2000;
-    return std::min(500, parameters / static_cast<int>(table.columns().size()));
 }
 
 Sql Dialect::page(QStringList columns, const Sql& source, const QString& order, int64_t offset,

@@ -28,8 +28,6 @@ public:
     QString insert(const Table& table, int rows) const;
     // The insert of one row, as a query that answers its identity.
     QString insertReturningIdentity(const Table& table) const;
-    // How many rows one insert carries. A server pays for each round trip; SQLite does not.
-    int rowsPerInsert(const Table& table) const;
 
     // A select of some rows from an offset on. `source` is its FROM and its WHERE.
     Sql page(QStringList columns, const Sql& source, const QString& order, int64_t offset,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/db/dialect.h"
@@ -21,6 +22,22 @@ public:
     virtual Instant instant(int column) const = 0;
 };
 
+// Rows of one table that the engine takes in bulk. They wait until sent, and all of them are sent before
+// the next statement.
+class BulkRows {
+public:
+    virtual ~BulkRows() = default;
+
+    // What the rows go as, for the trace and the messages.
+    virtual const QString& statement() const = 0;
+    // The values of every column but the identity, in the table's order.
+    virtual void add(std::span<const Value> row) = 0;
+    // Whether as many rows wait as should travel together.
+    virtual bool full() const = 0;
+    // Sends the rows that wait, and forgets them even when they were refused.
+    virtual void send() = 0;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -29,6 +46,10 @@ public:
     virtual std::unique_ptr<Cursor> query(const QString& text, std::span<const Value> values) = 0;
     // Answers how many rows the statement touched.
     virtual int64_t execute(const QString& text, std::span<const Value> values) = 0;
+    // Null when the engine takes bulk rows only as inserts of many rows.
+    virtual std::unique_ptr<BulkRows> bulkRows(const Table&) { return nullptr; }
+    // How many rows one insert carries. A server pays for each round trip; SQLite does not.
+    virtual int rowsPerInsert(const Table& table) const = 0;
 
     // Begins a transaction with the turn to write; false, at once, when another connection has the turn.
     virtual bool tryBegin() = 0;
@@ -47,5 +68,18 @@ inline constexpr int sqliteCacheKilobytes = 16000;
 
 std::unique_ptr<Driver> openSqlite(const QString& file, Access access);
 std::unique_ptr<Driver> openOdbc(const QString& connectionString);
+
+// A PostgreSQL server as its own client library reaches it.
+struct ServerAddress {
+    // The client library's names and values, such as host and dbname.
+    std::vector<std::pair<QString, QString>> settings;
+    // Statements to run once connected.
+    QString onConnect;
+};
+
+// What an ODBC connection string that names PostgreSQL's driver says of the server; nullopt for any other
+// string, which ODBC opens.
+std::optional<ServerAddress> postgresAddress(const QString& connectionString);
+std::unique_ptr<Driver> openPostgres(const ServerAddress& address);
 
 }  // namespace qarv::db

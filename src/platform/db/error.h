@@ -28,6 +28,11 @@ struct Error : std::exception {
     QString text() const;
     // The text, a blank and the driver's message.
     QString summary() const { return text() + " " + driverMessage; }
+    // Whether the statement that failed added rows to the table, as an insert or in bulk.
+    bool addingTo(const QString& name) const {
+        return table.compare(name, Qt::CaseInsensitive) == 0 &&
+               (statement.startsWith("INSERT INTO ") || statement.startsWith("COPY "));
+    }
 
     Kind kind;
     QString driverMessage;

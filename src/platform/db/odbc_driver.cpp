@@ -78,6 +78,13 @@ public:
         return std::max(0, send(text, values).numRowsAffected());
     }
 
+    int rowsPerInsert(const Table& table) const override {
+        // PostgreSQL's ODBC driver loses its place in a statement of some 8,000 parameters (an import of a
+        // few hundred shift records failed so); 2,000 serves both servers.
+        const int parameters = 2000;
+        return std::min(500, parameters / static_cast<int>(table.columns().size()));
+    }
+
     bool tryBegin() override {
         if (!database_.transaction()) fail(database_.lastError());
         const auto answer = query(Dialect{engine_}.tryTurn(), {});

@@ -135,6 +135,9 @@ public:
             SQLITE_OK)
             database_->fail();
         sqlite3_busy_timeout(database_->handle, lockPatienceMs);
+        // The only triggers keep what other programs write in the forms that this connection binds: codes
+        // clipped, dates and date-times as Value writes them.
+        sqlite3_db_config(database_->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
                                 nullptr);
         // Temporary tables and sorts that outgrow the cache go to files, not to memory.
@@ -159,6 +162,9 @@ public:
         while (cursor.next()) continue;
         return sqlite3_changes64(database_->handle);
     }
+
+    // Each row is one step of a prepared statement, which costs no round trip.
+    int rowsPerInsert(const Table&) const override { return 1; }
 
     bool tryBegin() override {
         sqlite3_busy_timeout(database_->handle, 0);

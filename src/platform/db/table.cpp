@@ -88,7 +88,10 @@ bool Column::parse(void* record, const QString& text) const {
 }
 
 Table::Table(const Keys& keys, const char* columnNames, std::vector<Column> described, Factory factory)
-    : name_(keys.table), columns_(std::move(described)), factory_(factory) {
+    : name_(keys.table),
+      columns_(std::move(described)),
+      rewrittenInBulk_(keys.rewrittenInBulk),
+      factory_(factory) {
     const QStringList names = splitNames(columnNames);
     const QStringList verbatim = splitNames(keys.verbatim);
     for (qsizetype i = 0; Column & each : columns_) {

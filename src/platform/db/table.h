@@ -38,6 +38,8 @@ struct Keys {
     std::array<const char*, 4> indexes{};
     // Text columns that are stored as given; all others lose their trailing blanks.
     const char* verbatim = "";
+    // Whether runs rewrite the table's rows by the thousand, so that a server should leave room for that.
+    bool rewrittenInBulk = false;
 };
 
 enum class Type { Text, Byte, Short, Long, Real, Date, Time, Instant };
@@ -69,6 +71,7 @@ public:
     const Column* identity() const { return identity_; }
     const std::vector<const Column*>& key() const { return key_; }
     const QStringList& indexes() const { return indexes_; }
+    bool rewrittenInBulk() const { return rewrittenInBulk_; }
 
     // In any case; null when the table has no such column.
     const Column* find(const QString& name) const;
@@ -88,6 +91,7 @@ private:
     const Column* identity_ = nullptr;
     std::vector<const Column*> key_;
     QStringList indexes_;
+    bool rewrittenInBulk_;
     Factory factory_;
 };
 

@@ -91,8 +91,11 @@ struct Ptud : OrgCodes {
                  clase_nom, cdg_ccf, producto, clase_emp, clase_diacomp, manual, cdgcia, clase_dia, salmes,
                  dcto_alim, convenio, cptconvenio, estadocierre, cnsempz, observaciones2, nrocontrato,
                  tipo_reg, ip)
-    static constexpr db::Keys keys{
-        .table = "PTUD", .identity = "CNSPTUD", .indexes = {"FCH_PRG", "CNSPTUR", "EMPLEADO, FCH_PRG"}};
+    // The close moves every shift record of a payroll from one correction state to the next.
+    static constexpr db::Keys keys{.table = "PTUD",
+                                   .identity = "CNSPTUD",
+                                   .indexes = {"FCH_PRG", "CNSPTUR", "EMPLEADO, FCH_PRG"},
+                                   .rewrittenInBulk = true};
 };
 
 // Liquidated hours of an employee, date and concept; several lines may share the three.
