@@ -354,6 +354,7 @@ TEST_P(CapturedMarks, BothDoorsRefuseADayWithoutItsPayrollPeriodOrMarksBeforeAsk
 
         desktop.hasUser = true;
         desktop.captioned.clear();
+        desktop.icons.clear();
         desktop.questions.clear();
         // A selection that names no period would open the period's selector as it is typed.
         ctx.glo.setPeriod({test.period[0], test.period[1], test.period[2], test.period[3], test.period[4]});
@@ -365,6 +366,7 @@ TEST_P(CapturedMarks, BothDoorsRefuseADayWithoutItsPayrollPeriodOrMarksBeforeAsk
               });
         desktop.hasUser = false;
         EXPECT_EQ(desktop.captioned, test.said);
+        EXPECT_EQ(desktop.icons, std::vector(test.said.size(), Icon::Question));
         EXPECT_THAT(desktop.questions, IsEmpty());
         EXPECT_EQ(shifts(), earlier);
     }

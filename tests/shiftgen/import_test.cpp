@@ -340,6 +340,7 @@ TEST_P(ImportDoors, BothDoorsRefuseAnImportWithoutItsFilePolicyPayrollOrPeriodBe
 
         desktop.hasUser = true;
         desktop.captioned.clear();
+        desktop.icons.clear();
         desktop.questions.clear();
         // A selection that names no period would open the period's selector as it is typed.
         ctx.glo.setPeriod({test.period[0], test.period[1], test.period[2], test.period[3], test.period[4]});
@@ -355,6 +356,7 @@ TEST_P(ImportDoors, BothDoorsRefuseAnImportWithoutItsFilePolicyPayrollOrPeriodBe
               });
         desktop.hasUser = false;
         EXPECT_EQ(trimmed(desktop.captioned), test.said);
+        EXPECT_EQ(desktop.icons, std::vector(test.said.size(), Icon::Question));
         EXPECT_EQ(desktop.questions,
                   test.asksNotNormal ? Lines{notNormal + " | SI Esta de acuerdo ? | Indique Yes"} : Lines{});
 
