@@ -700,6 +700,40 @@ TEST_P(ClockTableImport, TheHostRefusesTheClocksMarksThatTheRangeHolds) {
     EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ"), imported);
 }
 
+// A clock's table that cannot be opened is told in the window's words on both doors, and ends the run
+// before anything is asked or deleted.
+TEST_P(ClockTableImport, BothDoorsRefuseAClockTableThatCannotBeOpened) {
+    const QString absent = path("ninguno.db");
+    configure("Qarv:ImpNativa", "1");
+    configure("Qarv:OWNERT07", absent);
+    insert<Ptud>(shiftColumns, {"1, 2026-03-02, 2026-03-02 07:00, 2026-03-02 15:00, 1, "});
+    const Lines earlier = shifts();
+    const QString said = "Atencion " + absent + ": TABLA DE Importacion nativa T07aaa, no existe";
+
+    const Finished host = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0", "--set",
+                                           "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("informe")} +
+                               period);
+    EXPECT_EQ(host.status, 1);
+    const Lines told = host.err.trimmed().split(u'\n');
+    EXPECT_EQ(told.first(), said) << host.err.toStdString();
+    EXPECT_EQ(told.size(), 2) << host.err.toStdString();
+    EXPECT_EQ(shifts(), earlier);
+
+    desktop.hasUser = true;
+    ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+    drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
+          [&](Screen& window) {
+              window.choose("?GLO:BORRA", "Si");
+              window.click("?OkButton");
+              window.click("?Close");
+          });
+    EXPECT_EQ(desktop.captioned, Lines{said});
+    EXPECT_EQ(desktop.stops.size(), 1);
+    EXPECT_THAT(desktop.questions, IsEmpty());
+    EXPECT_EQ(shifts(), earlier);
+    EXPECT_FALSE(QFile::exists(path("informe.ozt")));
+}
+
 // Another program may write into its own table a date and time that no clock gives, or a date alone.
 TEST_P(ClockTableImport, ReportsTheRowsWhoseTimeCannotBeReadAndTakesThemNowhere) {
     const QString file = path("otro-reloj.db");
