@@ -193,9 +193,11 @@ QARV_API void QARV_SLCPLT(const char* kind);
 
 /* Turns marks into shift records and prints the inconsistencies. The marks are those of the file GLO:INPUT
  * under the policy PLT:POLITICA or, when GLO:ImpNativa is 1, those of the clock's table, of which
- * `clock_rows` are expected. `id_field` names what the marks hold in the place of the employee's code. The
- * range's earlier shift records, manual ones aside, are replaced only when the question whether to delete
- * them is answered yes; otherwise marks that they already hold refuse the whole run. */
+ * `clock_rows` are expected (0: as many as it counts). `id_field` names what the marks hold in the place of
+ * the employee's code. Before anything is asked, the file or the table, the payroll and period of the
+ * selection GLO:TIPO_NOM to GLO:PRD and the policy are checked as the window checks them. The range's
+ * earlier shift records, manual ones aside, are replaced only when the question whether to delete them is
+ * answered yes; otherwise marks that they already hold refuse the whole run. */
 QARV_API void QARV_SRCIMPPTUD(int32_t from, int32_t to, uint8_t debug, const char* id_field,
                               int32_t clock_rows);
 
@@ -205,7 +207,9 @@ QARV_API void QARV_WINGENPTUD_PTUXDIA(void);
 QARV_API void QARV_WINGENPTUD_PTUX(void);
 
 /* Turns the marks captured in PTUX into shift records and prints the inconsistencies. `type` is "Manual" (the
- * user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". What its windows replace,
+ * user's own manual marks), "Marcaciones" (the clock's) or, like a null, "Todas". Before anything is asked,
+ * the payroll and period of the selection and the range's marks are checked as the windows check them. What
+ * its windows replace,
  * the day's with a type and the period's without, goes only when the question whether to delete it is
  * answered yes; otherwise a range that it has already generated is refused. */
 QARV_API void QARV_SRCIMPPTUD_PTUX(int32_t from, int32_t to, uint8_t debug, const char* id_field,

@@ -195,25 +195,15 @@ QString periodKey(const Glo& glo) {
     return cut(clip(glo.tipo_nom) + clip(glo.clase_nom) + clip(glo.ano) + clip(glo.mes) + clip(glo.prd), 16);
 }
 
-std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const LoadRefusal& refuse) {
-    constexpr auto payroll = "?GLO:TIPO_NOM";
-    Glo& glo = ctx.glo;
-    if (isBlank(glo.input)) {
+std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse) {
+    if (isBlank(ctx.glo.input)) {
         refuse("Indique Nombre del archivo a Importar", "Atencion", "?GLO:INPUT");
         return std::nullopt;
     }
-    const auto missing = [&](const QString& text) {
-        refuse(text, "Atencion", payroll);
-        glo.setPeriod({});
-    };
-    if (!db::fetch<Nom>(ctx.db, glo.tipo_nom, glo.clase_nom)) missing("NOMINA No encontrada");
-    const std::optional<Cpr> cpr = fetchPeriod(ctx.db, glo.period());
-    if (!cpr) missing("periodo No encontrado");
-    const bool complete =
-        cpr && layoutKnown && glo.period().complete() && cpr->timeDates().from && cpr->timeDates().to;
-    if (complete) return cpr;
-    refuse("Indique Campos de la Ventana", "Atencion", payroll);
-    return std::nullopt;
+    const std::optional<Cpr> cpr = shiftgen::checkPeriod(ctx, refuse);
+    const DateRange days = cpr ? cpr->timeDates() : DateRange{};
+    if (!shiftgen::checkFields(ctx, days, cpr && layoutKnown, refuse)) return std::nullopt;
+    return cpr;
 }
 
 bool replacesEarlierLoad(Context& ctx) {

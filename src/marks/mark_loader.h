@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/context.h"
+#include "shiftgen/start_check.h"
 
 namespace qarv::marks {
 
@@ -25,15 +26,12 @@ struct MarkLoad {
 // The file is GLO:INPUT.
 Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load);
 
-// Tells the user why a load cannot start, and names the field to go back to.
-using LoadRefusal = std::function<void(const QString& text, const QString& caption, const QString& field)>;
-
 // What a load asks before anything is touched, on every door, in this order: the file's name, the payroll
 // and the period that the selection names (a selection that names none is emptied), and the fields that the
 // load needs: `layoutKnown` says whether the file's layout is fixed or a policy was chosen. The marks are
 // tagged with that period, so without it they would belong to no load that could replace or judge them.
 // Answers the period when every check passes.
-std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const LoadRefusal& refuse);
+std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse);
 
 // The payroll type, class, year, month and period, one after the other: what a load writes in TIPO_REG.
 QString periodKey(const Glo& glo);

@@ -25,10 +25,9 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         const Plt policy = isBlank(chosen.politica) ? chosen : db::reread(ctx.db, chosen).value_or(chosen);
         if (isBlank(ctx.glo.input)) ctx.glo.input = clip(policy.pthdoc);
         const bool fixed = sameCode(ctx.dvlq.leerVsv(marks::planoFijo), "S");
-        const auto refuse = [&ctx](const QString& text, const QString& caption, const QString&) {
-            ctx.desktop.message(text, caption, Icon::Question);
-        };
-        if (!marks::checkLoad(ctx, fixed || !isBlank(policy.politica), refuse)) return Outcome::Failed;
+        if (!marks::checkLoad(ctx, fixed || !isBlank(policy.politica),
+                              shiftgen::refuseOnDesktop(ctx.desktop)))
+            return Outcome::Failed;
         return marks::srcImpPtuxPlano(ctx, {.range = {Date{from}, Date{to}},
                                             .debug = debug != 0,
                                             .idField = text(id_field),

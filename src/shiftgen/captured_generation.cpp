@@ -274,8 +274,21 @@ Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation) {
     });
 }
 
+CheckedGeneration checkGeneration(Context& ctx, const std::function<DateRange(const Cpr&)>& daysOf,
+                                  const QString& tipoGen, const RefuseStart& refuse) {
+    const auto cpr = checkPeriod(ctx, refuse);
+    const DateRange days = cpr ? daysOf(*cpr) : DateRange{};
+    if (!checkFields(ctx, days, cpr.has_value(), refuse)) return {};
+    if (hasMarks(ctx, days, tipoGen)) return {days};
+    refuse("No existe datos en la tabla de marcaciones para procesar", "Revise", "?GLO:TIPO_NOM");
+    return {.noMarks = true};
+}
+
 Outcome srcImpPtudPtuxAlone(Context& ctx, CapturedGeneration generation) {
     const DateRange range = generation.range;
+    const auto given = [range](const Cpr&) { return range; };
+    if (!checkGeneration(ctx, given, generation.tipoGen, refuseOnDesktop(ctx.desktop)).range)
+        return Outcome::Failed;
     Replacement replaced =
         isBlank(generation.tipoGen)
             ? periodReplacement(ctx, range, clip(ctx.dvlq.leerVsv(setting::revFiant)) == u"S")

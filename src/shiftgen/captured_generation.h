@@ -4,6 +4,7 @@
 
 #include "shared/context.h"
 #include "shiftgen/replacement.h"
+#include "shiftgen/start_check.h"
 
 namespace qarv::shiftgen {
 
@@ -30,8 +31,21 @@ struct CapturedGeneration {
 
 Outcome srcImpPtudPtux(Context& ctx, const CapturedGeneration& generation);
 
-// For a caller without the windows: what they replace, the day's window for a type and the period's window
-// without one, goes only when there is some and the caller says yes.
+struct CheckedGeneration {
+    // The days of the run; none when it cannot start.
+    std::optional<DateRange> range;
+    // Whether it cannot for want of marks, after which the windows close.
+    bool noMarks = false;
+};
+
+// What a generation checks before it asks anything or deletes, on every door, in this order: the payroll and
+// the period, the fields with the days that `daysOf` gives once the period is found, and that those days
+// hold marks of the type.
+CheckedGeneration checkGeneration(Context& ctx, const std::function<DateRange(const Cpr&)>& daysOf,
+                                  const QString& tipoGen, const RefuseStart& refuse);
+
+// For a caller without the windows, once it has checked as they do: what they replace, the day's window for a
+// type and the period's window without one, goes only when there is some and the caller says yes.
 Outcome srcImpPtudPtuxAlone(Context& ctx, CapturedGeneration generation);
 
 // The condition on PTUX of the marks of a type, to follow another with AND.

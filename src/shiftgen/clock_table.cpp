@@ -44,6 +44,10 @@ QString clockFilter(DateRange range, const Picture& dates, const QString& filtra
            (isBlank(filtrado) ? QString{} : " AND " + clip(filtrado));
 }
 
+QString clockOwner(const Glo& glo) {
+    return isBlank(glo.ownerT07) ? glo.path : db::maskPasswords(clip(glo.ownerT07));
+}
+
 QString clockLocation(const QString& owner, const QString& driverOptions) {
     static const QRegularExpression option{R"((?:^|\s)/(\w+)\s*=\s*(\S+))"};
     static const QRegularExpression login{R"(\b(UID|Trusted_Connection)\s*=)", anyCase};

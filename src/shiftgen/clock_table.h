@@ -24,6 +24,9 @@ struct T07aaa {
 // The text of GLO:FiltroT07: the dates, and the classification filter when there is one.
 QString clockFilter(DateRange range, const Picture& dates, const QString& filtrado);
 
+// The owner as the user sees it: with its password masked, or the module's own folder when none is set.
+QString clockOwner(const Glo& glo);
+
 // Where the table is, as db::Connection takes it: the owner, with the driver options that ODBC has a word
 // for.
 QString clockLocation(const QString& owner, const QString& driverOptions);

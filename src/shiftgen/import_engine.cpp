@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "shiftgen/clock_table.h"
+#include "shiftgen/line_reader.h"
 #include "shiftgen/mark_file.h"
 #include "shiftgen/pairing_pass.h"
 #include "shiftgen/policy.h"
@@ -27,6 +28,43 @@ void takeCodes(Ptud& ptud, const Shift& shift, const Mark* record, PairingMode m
     ptud.cdg_ccf = codes.cdg_ccf;
     ptud.producto = codes.producto;
     if (mode == PairingMode::Compared) ptud.suc_cia = own.suc_cia;
+}
+
+constexpr auto fileField = "?GLO:INPUT";
+
+bool refuseAsEmpty(const Context& ctx, const RefuseStart& refuse) {
+    refuse("Archivo " + clip(ctx.glo.input) + " No tiene Registros ", "Revise", fileField);
+    return false;
+}
+
+// The count only tells whether the file has lines.
+bool checkFile(Context& ctx, const RefuseStart& refuse) {
+    const QString path = clip(ctx.glo.input);
+    const auto refused = [&](const QString& text, const QString& caption) {
+        refuse(text, caption, fileField);
+        return false;
+    };
+    if (path.isEmpty()) return refused("Indique Nombre del archivo a Importar", "Atencion");
+    if (!QFileInfo::exists(path))
+        return refused("Atencion  PROCESO NO CONTINUADO ", " El archivo a Importar NO EXISTE " + path);
+    LineReader file{ctx.glo.nombrePlano = path};
+    if (!file.isOpen()) return refused("Archivo " + path + " Con problemas " + file.error(), "Revise");
+    return file.next() || refuseAsEmpty(ctx, refuse);
+}
+
+// Without days in hand there is nothing to count, and the check of the period says what is missing.
+std::optional<int64_t> checkClockTable(Context& ctx, DateRange range, const RefuseStart& refuse) {
+    ClockTable table{ctx};
+    if (const auto failure = table.failure()) {
+        refuse("TABLA DE Importacion nativa T07aaa, no existe", "Atencion " + clockOwner(ctx.glo),
+               "?GLO:TIPO_NOM");
+        throw Stop{db::maskPasswords(failure->summary())};
+    }
+    int64_t rows = 0;
+    if (!range.from || !range.to || attempt(ctx.desktop, [&] { rows = table.count(range); }) == Outcome::Done)
+        return rows;
+    refuseAsEmpty(ctx, refuse);
+    return std::nullopt;
 }
 
 class ImportRun {
@@ -152,6 +190,32 @@ private:
 
 }  // namespace
 
+std::optional<CheckedImport> checkImport(Context& ctx, const ImportStart& start, const RefuseStart& refuse) {
+    const bool nativa = ctx.glo.impNativa == 1;
+    CheckedImport checked;
+    if (nativa) {
+        const auto rows = checkClockTable(ctx, start.range, refuse);
+        if (!rows) return std::nullopt;
+        checked.clockRows = *rows;
+    } else if (!checkFile(ctx, refuse)) {
+        return std::nullopt;
+    }
+    const auto cpr = checkPeriod(ctx, refuse);
+    const bool normal = cpr && (isBlank(cpr->tipoperiodo) || sameCode(cpr->tipoperiodo, "N"));
+    const bool taken = normal || (cpr && confirmImport(ctx, "Va a importar el PUNCH EN UN PERODO No Normal",
+                                                       "ATENCION DE IMPORTACION"));
+    if (taken) checked.range = start.daysOf ? start.daysOf(*cpr) : start.range;
+    if (!checkFields(ctx, checked.range, taken && (nativa || !isBlank(start.politica)), refuse))
+        return std::nullopt;
+    return checked;
+}
+
+bool confirmImport(Context& ctx, const QString& text, const QString& caption) {
+    return ctx.desktop.ask({text + " | SI Esta de acuerdo ? | Indique Yes",
+                            caption + "  VERSION " + clip(ctx.vrt.cnfOpcion), Icon::Information, "&Yes",
+                            "Cancel"});
+}
+
 Outcome srcImpPtud(Context& ctx, const Import& import) {
     if (const QString file = clip(ctx.glo.input); ctx.glo.impNativa == 0 && !QFileInfo::exists(file)) {
         ctx.desktop.message("Iniciando Archivo no encontrado " + file, "Revise", Icon::Question);
@@ -184,6 +248,10 @@ Outcome srcImpPtudAlone(Context& ctx, Import import) {
         import.policy = db::reread(ctx.db, import.policy).value_or(import.policy);
         if (isBlank(glo.input)) glo.input = import.policy.pthdoc;
     }
+    const auto checked = checkImport(ctx, {.range = import.range, .politica = import.policy.politica},
+                                     refuseOnDesktop(ctx.desktop));
+    if (!checked) return Outcome::Failed;
+    if (!import.clockRows) import.clockRows = checked->clockRows;
     // What the window deletes when the clerk chooses "Si" goes here only when the caller says yes.
     const bool oneFile = glo.impNativa != 1 && sameCode(ctx.dvlq.leerVsv(setting::verifPlano), "P");
     Replacement earlier =

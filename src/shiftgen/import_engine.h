@@ -3,6 +3,7 @@
 
 #include "shared/context.h"
 #include "shiftgen/replacement.h"
+#include "shiftgen/start_check.h"
 
 namespace qarv::shiftgen {
 
@@ -17,11 +18,36 @@ struct Import {
     std::optional<Replacement> replaces;
 };
 
+// What an import checks before it asks anything or deletes, on every door, in this order: of a file (while
+// GLO:ImpNativa is not 1), its name, that it exists, that it opens and that it has a line; of the clock's
+// table, that it opens and holds rows of the days in hand under GLO:FiltroT07; then the payroll and the
+// period, which a period that is not normal must be confirmed for; and last the fields that the run needs, a
+// policy among them for a file.
+struct ImportStart {
+    // The days in hand, which the clock's table is counted for.
+    DateRange range;
+    // Those of the run once its period is found; without it, the days in hand.
+    std::function<DateRange(const Cpr&)> daysOf;
+    QString politica;
+};
+
+struct CheckedImport {
+    DateRange range;
+    // Of the clock's table; 0 for a file.
+    int64_t clockRows = 0;
+};
+
+std::optional<CheckedImport> checkImport(Context& ctx, const ImportStart& start, const RefuseStart& refuse);
+
+// A question of the import, as its window puts it; the default is no.
+bool confirmImport(Context& ctx, const QString& text, const QString& caption);
+
 // The source and the pairing mode come from the shared variables.
 Outcome srcImpPtud(Context& ctx, const Import& import);
 
-// For a caller without the window: looks up the policy, and the settings that the host has not given. The
-// range's earlier rows are deleted, as the window's "Si" deletes them, only when the caller says yes.
+// For a caller without the window: looks up the policy, and the settings that the host has not given, and
+// checks as the window does. The range's earlier rows are deleted, as the window's "Si" deletes them, only
+// when the caller says yes.
 Outcome srcImpPtudAlone(Context& ctx, Import import);
 
 // The earlier rows of the range, of every payroll; or only those imported from one file.

@@ -20,6 +20,10 @@ namespace {
 constexpr int employees = 120;
 constexpr int workedDays = 15;
 const QString waitingText = "Otro usuario está escribiendo en la base de datos";
+// The sample's first fortnight of March, which the imports name.
+const QStringList samplePeriod{"--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL",
+                               "--set", "GLO:ANO=2026",    "--set", "GLO:MES=03",
+                               "--set", "GLO:PRD=01"};
 
 // Everybody in one payroll, worked the first days of March for so many hours a day.
 void work(Context& ctx, int hours) {
@@ -147,23 +151,24 @@ public:
 
     // The sample's clock marks of the first half of March, with a trace that grows as the run goes.
     QStringList import(const QString& log) const {
-        return {"call",
-                "SRCIMPPTUD",
-                "2026-03-01",
-                "2026-03-15",
-                "1",
-                "",
-                "0",
-                "--log",
-                log,
-                "--set",
-                "PLT:POLITICA=RELOJ",
-                "--set",
-                "VRT:DESTINO=Archivo",
-                "--set",
-                "VRT:TMPFILE=" + path("inconsistencias"),
-                "--db",
-                database.location()};
+        return QStringList{"call",
+                           "SRCIMPPTUD",
+                           "2026-03-01",
+                           "2026-03-15",
+                           "1",
+                           "",
+                           "0",
+                           "--log",
+                           log,
+                           "--set",
+                           "PLT:POLITICA=RELOJ",
+                           "--set",
+                           "VRT:DESTINO=Archivo",
+                           "--set",
+                           "VRT:TMPFILE=" + path("inconsistencias"),
+                           "--db",
+                           database.location()} +
+               samplePeriod;
     }
 
     Lines imported() {
@@ -327,13 +332,11 @@ TEST_P(Interruption, TwoLiquidationsStartedTogetherLeaveOneResultTellTheWaitingA
 TEST_P(Interruption, TwoImportsStartedTogetherTakeTurnsTellTheWaitingAndBlockNoReader) {
     expectTurns({import(path("traza.txt")), "PTUD", [&] { return imported(); }, Second::Refused,
                  [&] { unimport(); }, "ya fue importado"});
-    expectTurns({{"call", "SRCIMPPTUD_PTUX", "2026-03-01", "2026-03-15", "0", "", "Todas", "--set",
-                  "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("inconsistencias"), "--db",
-                  database.location()},
-                 "PTUD",
-                 [&] { return imported(); },
-                 Second::Refused,
-                 [&] { unimport(); },
+    expectTurns({QStringList{"call", "SRCIMPPTUD_PTUX", "2026-03-01", "2026-03-15", "0", "", "Todas", "--set",
+                             "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("inconsistencias"), "--db",
+                             database.location()} +
+                     samplePeriod,
+                 "PTUD", [&] { return imported(); }, Second::Refused, [&] { unimport(); },
                  "ya fueron generados"});
     // A period of its own, so that no load of the sample's periods stands in the way.
     insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",

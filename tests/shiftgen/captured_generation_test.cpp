@@ -47,6 +47,15 @@ protected:
         return rows<Ptud>(columns, "EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ");
     }
     Lines report() { return readLines(path("informe.ozt")); }
+
+    // The payroll and the fortnight that the process host names.
+    QStringList hostPeriod() {
+        add(Nom{"01", "PL", "Planta"});
+        insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                    {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+        return {"--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026",
+                "--set", "GLO:MES=03",      "--set", "GLO:PRD=01"};
+    }
 };
 QARV_ON_EACH_ENGINE(CapturedMarks);
 
@@ -204,6 +213,7 @@ TEST_P(CapturedMarks, ADayGeneratedAgainLeavesTheSameRowsAndItsManualOnes) {
 TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsForOnBothDoors) {
     marks({"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 12:00, S", "E1, 2026-03-02 17:00, H, , , , jefe",
            "E1, 2026-03-02 19:00, S", "E2, 2026-03-02 08:00, E", "E2, 2026-03-02 12:00, S"});
+    const QStringList period = hostPeriod();
     for (const bool host : {false, true}) {
         SCOPED_TRACE(host ? "host" : "window");
         sql("DELETE FROM PTUD");
@@ -211,10 +221,12 @@ TEST_P(CapturedMarks, AKeptRowHoldsBackOnlyThePairsItStandsForOnBothDoors) {
                      {"E1, 2026-03-02, 2026-03-02 17:00, 2026-03-02 17:00, 2026-03-02 18:00, H",
                       "E2, 2026-03-02, 2026-03-02 07:00, 2026-03-02 07:00, 2026-03-02 12:00, 1"});
         if (host)
-            EXPECT_EQ(call({"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Todas", "--set",
-                            "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")})
-                          .status,
-                      0);
+            EXPECT_EQ(
+                call(QStringList{"SRCIMPPTUD_PTUX", "2026-03-02", "2026-03-02", "0", "", "Todas", "--set",
+                                 "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("host")} +
+                     period)
+                    .status,
+                0);
         else
             generateDay("2026-03-02");
         EXPECT_EQ(
@@ -252,10 +264,11 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
     // A row of the same day that an import of a file wrote.
     insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, OBSERVACIONES2",
                  {"E2, 2026-03-02, 2026-03-02 08:00, a.txt"});
+    const QStringList period = hostPeriod();
     const auto generation = [&](const char* from, const char* to, const char* type, bool yes = false) {
         return call(QStringList{"SRCIMPPTUD_PTUX", from, to, "0", "", type, "--set", "VRT:DESTINO=Archivo",
                                 "--set", "VRT:TMPFILE=" + path("host")} +
-                    (yes ? QStringList{"--yes"} : QStringList{}));
+                    period + (yes ? QStringList{"--yes"} : QStringList{}));
     };
     const Finished done = generation("2026-03-02", "2026-03-02", "Marcaciones");
     EXPECT_EQ(done.status, 0) << done.err.toStdString();
@@ -286,6 +299,77 @@ TEST_P(CapturedMarks, TheHostRunsItForARangeAndRefusesToGenerateItAgain) {
               (Lines{"E1, 2026-03-02, 2026-03-02 08:00, MANUAL", "E2, 2026-03-02, 2026-03-02 08:00, ",
                      "E2, 2026-03-02, 2026-03-02 08:00, MARCACION",
                      "E2, 2026-03-05, 2026-03-05 08:00, MARCACION"}));
+}
+
+// The day's window and the process host check alike before they ask or delete: the payroll, the period and
+// the marks of the day. Refused, neither asks nor deletes, and the host exits 1.
+TEST_P(CapturedMarks, BothDoorsRefuseADayWithoutItsPayrollPeriodOrMarksBeforeAskingOrDeleting) {
+    add(Nom{"01", "PL", "Planta"});
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
+    marks({"E1, 2026-03-02 08:00, E", "E1, 2026-03-02 17:00, S"});
+    // Rows that either door would replace once it went on.
+    insert<Ptud>("EMPLEADO, FCH_PRG, HORA_ENTRADA_LQ, HORA_SALIDA_LQ",
+                 {"E1, 2026-03-02, 2026-03-02 07:00, 2026-03-02 15:00",
+                  "E2, 2026-03-10, 2026-03-10 07:00, 2026-03-10 15:00"});
+    const Lines earlier = shifts();
+    const QString fields = "Atencion: Indique Campos de la Ventana";
+    const QString noPeriod = "Atencion: periodo No encontrado";
+    struct Case {
+        const char* what;
+        Lines period;
+        const char* date;
+        Lines said;
+    };
+    const std::vector<Case> cases{
+        {"no payroll",
+         {"", "", "2026", "03", "01"},
+         "2026-03-02",
+         {"Atencion: NOMINA No encontrada", noPeriod, fields}},
+        {"no such period", {"01", "PL", "2026", "03", "09"}, "2026-03-02", {noPeriod, fields}},
+        {"no marks that day",
+         {"01", "PL", "2026", "03", "01"},
+         "2026-03-10",
+         {"Revise: No existe datos en la tabla de marcaciones para procesar"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        QStringList arguments{"SRCIMPPTUD_PTUX",
+                              test.date,
+                              test.date,
+                              "0",
+                              "",
+                              "Todas",
+                              "--set",
+                              "VRT:DESTINO=Archivo",
+                              "--set",
+                              "VRT:TMPFILE=" + path("host")};
+        const char* names[] = {"GLO:TIPO_NOM", "GLO:CLASE_NOM", "GLO:ANO", "GLO:MES", "GLO:PRD"};
+        for (int i = 0; i < 5; ++i)
+            if (!test.period[i].isEmpty()) arguments += {"--set", QString{names[i]} + "=" + test.period[i]};
+        const Finished host = call(arguments);
+        EXPECT_EQ(host.status, 1);
+        EXPECT_EQ(host.err.trimmed().split(u'\n'), test.said) << host.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("host.ozt")));
+
+        desktop.hasUser = true;
+        desktop.captioned.clear();
+        desktop.icons.clear();
+        desktop.questions.clear();
+        // A selection that names no period would open the period's selector as it is typed.
+        ctx.glo.setPeriod({test.period[0], test.period[1], test.period[2], test.period[3], test.period[4]});
+        ctx.glo.fecha_m = day(test.date);
+        drive([&] { shiftgen::winGenPtudPtuxDia(ctx, Request::None, [] {}); },
+              [&](Screen& window) {
+                  window.choose("?GLO:TIPO_GEN", "Todas");
+                  window.click("?OkButton");
+              });
+        desktop.hasUser = false;
+        EXPECT_EQ(desktop.captioned, test.said);
+        EXPECT_EQ(desktop.icons, std::vector(test.said.size(), Icon::Question));
+        EXPECT_THAT(desktop.questions, IsEmpty());
+        EXPECT_EQ(shifts(), earlier);
+    }
 }
 
 TEST_P(CapturedMarks, ADayWithLunchAndOvertimeIsGeneratedTwiceFromTheWindowAndReported) {

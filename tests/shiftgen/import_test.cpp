@@ -36,6 +36,10 @@ protected:
                     {"RELOJ, 1, %T%, EMPLEADO, 1, 6, , ", "RELOJ, 2, AAAAMMDD, FCH_PRG_DATE, 8, 8, , ",
                      "RELOJ, 3, , FCH_PRG_TIME, 17, 4, , ", "RELOJ, 4, %Entrada%, ES, 22, 2, S, 01",
                      "RELOJ, 5, %Salida%, ES, 22, 2, S, 02"});
+        // The payroll and the fortnight that a door names.
+        add(Nom{"01", "PL", "Planta"});
+        insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
+                    {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
         desktop.hasUser = false;
         ctx.vrt.destino = "Archivo";
         ctx.glo.bscEntSal = "V";
@@ -45,6 +49,10 @@ protected:
                "R1     20260302 0800 01", "X9     20260302 0800 01", "", "E1     20260230 0800 01",
                "E1     20260304 0800 03"});
     }
+
+    // For the process host.
+    const QStringList period{"--set", "GLO:TIPO_NOM=01", "--set", "GLO:CLASE_NOM=PL", "--set", "GLO:ANO=2026",
+                             "--set", "GLO:MES=03",      "--set", "GLO:PRD=01"};
 
     void marks(const Lines& lines) { writeText("marcas.txt", (lines.join("\r\n") + "\r\n").toUtf8()); }
 
@@ -166,20 +174,14 @@ struct Through {
 
 class ImportDoors : public Import {
 protected:
-    ImportDoors() {
-        add(Nom{"01", "PL", "Planta"});
-        insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
-                    {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
-    }
-
     Through through(Door door, const QString& file) {
         if (door == Door::Host || door == Door::HostYes) {
             QFile::remove(path("informe.ozt"));
-            const Finished run = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0",
-                                                  "--set", "GLO:INPUT=" + file, "--set", "PLT:POLITICA=RELOJ",
-                                                  "--set", "GLO:BscEntSal=V", "--set", "VRT:DESTINO=Archivo",
-                                                  "--set", "VRT:TMPFILE=" + path("informe")} +
-                                      (door == Door::HostYes ? QStringList{"--yes"} : QStringList{}));
+            const Finished run = call(
+                QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0", "--set",
+                            "GLO:INPUT=" + file, "--set", "PLT:POLITICA=RELOJ", "--set", "GLO:BscEntSal=V",
+                            "--set", "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("informe")} +
+                period + (door == Door::HostYes ? QStringList{"--yes"} : QStringList{}));
             return {run.status == 0, run.err, QFile::exists(path("informe.ozt")) ? report() : Lines{}};
         }
         desktop.hasUser = true;
@@ -263,6 +265,106 @@ TEST_P(ImportDoors, EveryDoorJudgesAFileByItsMarksAndSaysWhenItReadNothing) {
     }
 }
 
+// What the window checks at "Aceptar", in its order and with its words, the process host checks before its
+// question: an import refused asks nothing more, deletes nothing, and through the host exits 1.
+TEST_P(ImportDoors, BothDoorsRefuseAnImportWithoutItsFilePolicyPayrollOrPeriodBeforeAskingOrDeleting) {
+    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR, TIPOPERIODO",
+                {"01, PL, 2026, 03, 02, 2026-03-16, 2026-03-31, E"});
+    // What either door would delete once it went on.
+    insert<Ptud>(shiftColumns, {"E2, 2026-03-03, 2026-03-03 07:00, 2026-03-03 15:00, 1, ",
+                                "E2, 2026-03-20, 2026-03-20 07:00, 2026-03-20 15:00, 1, "});
+    const Lines earlier = shifts();
+    const QString marcas = path("marcas.txt"), absent = path("no-existe.txt");
+    const QString empty = writeText("vacio.txt", "");
+    const QString fields = "Atencion: Indique Campos de la Ventana";
+    const QString noPeriod = "Atencion: periodo No encontrado";
+    const Lines march{"01", "PL", "2026", "03", "01"};
+    struct Case {
+        const char* what;
+        QString file, politica;
+        Lines period;
+        Lines said;
+        bool asksNotNormal = false;
+    };
+    const std::vector<Case> cases{
+        {"no file", "", "", march, {"Atencion: Indique Nombre del archivo a Importar"}},
+        {"no such file",
+         absent,
+         "RELOJ",
+         march,
+         {"El archivo a Importar NO EXISTE " + absent + ": Atencion  PROCESO NO CONTINUADO"}},
+        {"an empty file", empty, "RELOJ", march, {"Revise: Archivo " + empty + " No tiene Registros"}},
+        {"no payroll",
+         marcas,
+         "RELOJ",
+         {"", "", "2026", "03", "01"},
+         {"Atencion: NOMINA No encontrada", noPeriod, fields}},
+        {"no such period", marcas, "RELOJ", {"01", "PL", "2026", "03", "09"}, {noPeriod, fields}},
+        {"no policy", marcas, "", march, {fields}},
+        {"a period that is not normal, not confirmed",
+         marcas,
+         "RELOJ",
+         {"01", "PL", "2026", "03", "02"},
+         {fields},
+         true},
+    };
+    const QString notNormal = "Va a importar el PUNCH EN UN PERODO No Normal";
+    const auto trimmed = [](const Lines& lines) {
+        Lines each;
+        for (const QString& line : lines) each += line.trimmed();
+        return each;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        QFile::remove(path("informe.ozt"));
+        QStringList arguments{"SRCIMPPTUD", "2026-03-01",
+                              "2026-03-15", "0",
+                              "",           "0",
+                              "--set",      "GLO:INPUT=" + test.file,
+                              "--set",      "VRT:DESTINO=Archivo",
+                              "--set",      "VRT:TMPFILE=" + path("informe")};
+        if (!test.politica.isEmpty()) arguments += {"--set", "PLT:POLITICA=" + test.politica};
+        const char* names[] = {"GLO:TIPO_NOM", "GLO:CLASE_NOM", "GLO:ANO", "GLO:MES", "GLO:PRD"};
+        for (int i = 0; i < 5; ++i)
+            if (!test.period[i].isEmpty()) arguments += {"--set", QString{names[i]} + "=" + test.period[i]};
+        const Finished host = call(arguments);
+        EXPECT_EQ(host.status, 1);
+        Lines said, asked;
+        for (const QString& line : host.err.trimmed().split(u'\n'))
+            (line.contains(" -> ") ? asked : said) += line;
+        EXPECT_EQ(trimmed(said), test.said) << host.err.toStdString();
+        EXPECT_EQ(asked.size(), test.asksNotNormal ? 1 : 0) << host.err.toStdString();
+        if (test.asksNotNormal) {
+            EXPECT_THAT(asked, Contains(Has(notNormal)));
+        }
+
+        desktop.hasUser = true;
+        desktop.captioned.clear();
+        desktop.icons.clear();
+        desktop.questions.clear();
+        // A selection that names no period would open the period's selector as it is typed.
+        ctx.glo.setPeriod({test.period[0], test.period[1], test.period[2], test.period[3], test.period[4]});
+        ctx.glo.input.clear();
+        drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
+              [&](Screen& window) {
+                  if (!test.politica.isEmpty()) window.type("?LOC:POLITICA", test.politica);
+                  window.type("?GLO:INPUT", test.file);
+                  window.choose("?GLO:BORRA", "Si");
+                  window.click("?OkButton");
+                  EXPECT_TRUE(window.isOpen());
+                  window.click("?Close");
+              });
+        desktop.hasUser = false;
+        EXPECT_EQ(trimmed(desktop.captioned), test.said);
+        EXPECT_EQ(desktop.icons, std::vector(test.said.size(), Icon::Question));
+        EXPECT_EQ(desktop.questions,
+                  test.asksNotNormal ? Lines{notNormal + " | SI Esta de acuerdo ? | Indique Yes"} : Lines{});
+
+        EXPECT_EQ(shifts(), earlier);
+        EXPECT_FALSE(QFile::exists(path("informe.ozt")));
+    }
+}
+
 // The rows are saved before the report is written, so a report that cannot be written says that they stay.
 TEST_P(Import, AReportThatCannotBeWrittenAfterTheRowsWereSavedSaysSo) {
     const QString told = "Las filas del proceso quedaron grabadas, pero su informe no: No se pudo escribir";
@@ -275,10 +377,11 @@ TEST_P(Import, AReportThatCannotBeWrittenAfterTheRowsWereSavedSaysSo) {
 
     sql("DELETE FROM PTUD");
     sql("DELETE FROM PTUR");
-    const Finished host =
-        call({"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "3", "--set",
-              "GLO:INPUT=" + path("marcas.txt"), "--set", "PLT:POLITICA=RELOJ", "--set", "GLO:BscEntSal=V",
-              "--set", "VRT:DESTINO=MetaFile", "--set", "VRT:TMPFILE=" + path("informe")});
+    const Finished host = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "3", "--set",
+                                           "GLO:INPUT=" + path("marcas.txt"), "--set", "PLT:POLITICA=RELOJ",
+                                           "--set", "GLO:BscEntSal=V", "--set", "VRT:DESTINO=MetaFile",
+                                           "--set", "VRT:TMPFILE=" + path("informe")} +
+                               period);
     EXPECT_EQ(host.status, 1);
     EXPECT_THAT(host.err, Has(told));
     EXPECT_EQ(shifts().size(), 4);
@@ -457,9 +560,6 @@ TEST_P(Import, ComparedCodesAssumeEightHoursAndTheWriterMarksDaysOffAndLongShift
 
 // The window, as a clerk uses it: payroll, period, policy, and "Si" to replace what the range holds.
 TEST_P(Import, TheWindowImportsTheFileAgainInThePlaceOfItsEarlierRows) {
-    add(Nom{"01", "PL", "Planta"});
-    insert<Cpr>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, FCH_INI_TUR, FCH_FIN_TUR",
-                {"01, PL, 2026, 03, 01, 2026-03-01, 2026-03-15"});
     desktop.hasUser = true;
     ctx.glo.input.clear();
     const auto importThroughTheWindow = [&] {
@@ -588,16 +688,50 @@ TEST_P(ClockTableImport, TheHostRefusesTheClocksMarksThatTheRangeHolds) {
                                 "--set",      "GLO:OWNERT07=" + clockFile,
                                 "--set",      "VRT:DESTINO=Archivo",
                                 "--set",      "VRT:TMPFILE=" + path("informe")};
-    const Finished first = call(arguments);
+    const Finished first = call(arguments + period);
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     const Lines imported = rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ");
     ASSERT_EQ(imported.size(), 2);
-    const Finished again = call(arguments);
+    const Finished again = call(arguments + period);
     EXPECT_EQ(again.status, 1);
     EXPECT_THAT(again.err,
                 Has("Las marcas de la tabla T07aaa ya fueron importadas en ese rango: el turno del "
                     "02/03/2026 del empleado 1 ya está grabado"));
     EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ"), imported);
+}
+
+// A clock's table that cannot be opened is told in the window's words on both doors, and ends the run
+// before anything is asked or deleted.
+TEST_P(ClockTableImport, BothDoorsRefuseAClockTableThatCannotBeOpened) {
+    const QString absent = path("ninguno.db");
+    configure("Qarv:ImpNativa", "1");
+    configure("Qarv:OWNERT07", absent);
+    insert<Ptud>(shiftColumns, {"1, 2026-03-02, 2026-03-02 07:00, 2026-03-02 15:00, 1, "});
+    const Lines earlier = shifts();
+    const QString said = "Atencion " + absent + ": TABLA DE Importacion nativa T07aaa, no existe";
+
+    const Finished host = call(QStringList{"SRCIMPPTUD", "2026-03-01", "2026-03-15", "0", "", "0", "--set",
+                                           "VRT:DESTINO=Archivo", "--set", "VRT:TMPFILE=" + path("informe")} +
+                               period);
+    EXPECT_EQ(host.status, 1);
+    const Lines told = host.err.trimmed().split(u'\n');
+    EXPECT_EQ(told.first(), said) << host.err.toStdString();
+    EXPECT_EQ(told.size(), 2) << host.err.toStdString();
+    EXPECT_EQ(shifts(), earlier);
+
+    desktop.hasUser = true;
+    ctx.glo.setPeriod({"01", "PL", "2026", "03", "01"});
+    drive([&] { shiftgen::winGenPtud(ctx, Request::None); },
+          [&](Screen& window) {
+              window.choose("?GLO:BORRA", "Si");
+              window.click("?OkButton");
+              window.click("?Close");
+          });
+    EXPECT_EQ(desktop.captioned, Lines{said});
+    EXPECT_EQ(desktop.stops.size(), 1);
+    EXPECT_THAT(desktop.questions, IsEmpty());
+    EXPECT_EQ(shifts(), earlier);
+    EXPECT_FALSE(QFile::exists(path("informe.ozt")));
 }
 
 // Another program may write into its own table a date and time that no clock gives, or a date alone.

@@ -55,6 +55,7 @@ Instant instant(const QString& text) {
 void TestDesktop::show(const Message& message) {
     messages += message.text;
     captioned += message.caption + ": " + message.text;
+    icons.push_back(message.icon);
 }
 
 bool TestDesktop::ask(const Question& question) {

@@ -91,8 +91,9 @@ public:
     std::function<void()> onWait;
     std::function<void(const PreviewOptions&)> onPreview;
 
-    // The texts; and each again as "caption: text".
+    // The texts; and each again as "caption: text", and its icon.
     Lines messages, captioned;
+    std::vector<Icon> icons;
     Lines questions, stops, documents, viewed;
     QString clipboard;
     // The last report previewed: for each line of each page, its texts with " | " between them.

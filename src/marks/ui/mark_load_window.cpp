@@ -52,10 +52,7 @@ private:
 
     void validaAceptar() override {
         ctx.glo.treg = 0;
-        const auto cpr = checkLoad(ctx, isFixed() || !isBlank(politica),
-                                   [this](const QString& text, const QString& caption, const QString& field) {
-                                       refuse(text, caption, field);
-                                   });
+        const auto cpr = checkLoad(ctx, isFixed() || !isBlank(politica), refusal());
         if (!cpr) {
             if (!fetchPeriod(ctx.db, ctx.glo.period())) range = {};
             return refresh();

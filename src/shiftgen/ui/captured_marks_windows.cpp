@@ -9,7 +9,6 @@ namespace qarv::shiftgen {
 namespace {
 
 constexpr auto title = "Confirmar Proceso de Generación de Marcaciones";
-constexpr auto firstField = "?GLO:TIPO_NOM";
 
 class CapturedMarksWindow : public RunWindow {
 public:
@@ -33,12 +32,21 @@ protected:
         return outcome;
     }
 
-    // Tells the user when there is nothing to generate, and closes.
-    bool requireMarks(const QString& tipoGen) {
-        if (hasMarks(ctx, range, tipoGen)) return true;
-        refuse("No existe datos en la tabla de marcaciones para procesar", "Revise", firstField);
-        close(Response::Cancelled);
-        return false;
+    // Answers the days to generate, or tells the user why there are none; for want of marks, and closes.
+    std::optional<DateRange> check(const std::function<DateRange(const Cpr&)>& daysOf,
+                                   const QString& tipoGen) {
+        ctx.glo.treg = 0;
+        const CheckedGeneration checked = checkGeneration(ctx, daysOf, tipoGen, refusal());
+        if (checked.range) {
+            range = *checked.range;
+            refresh();
+        } else if (checked.noMarks) {
+            close(Response::Cancelled);
+        } else if (!fetchPeriod(ctx.db, ctx.glo.period())) {
+            range = {};
+            refresh();
+        }
+        return checked.range;
     }
 };
 
@@ -89,12 +97,8 @@ private:
     }
 
     void validaAceptar() override {
-        ctx.glo.treg = 0;
-        if (!requirePeriod()) return;
         const Date day = ctx.glo.fecha_m;
-        range = {day, day};
-        refresh();
-        if (!requireFields(day.number() > 0) || !requireMarks(ctx.glo.tipo_gen)) return;
+        if (!check([day](const Cpr&) { return DateRange{day, day}; }, ctx.glo.tipo_gen)) return;
         generate(ctx.glo.tipo_gen, dayReplacement(ctx, range, ctx.glo.tipo_gen));
     }
 
@@ -126,12 +130,7 @@ private:
     }
 
     void validaAceptar() override {
-        ctx.glo.treg = 0;
-        const auto cpr = requirePeriod();
-        if (!cpr) return;
-        range = cpr->timeDates();
-        refresh();
-        if (!requireFields() || !requireMarks({})) return;
+        if (!check([](const Cpr& cpr) { return cpr.timeDates(); }, {})) return;
         const Outcome outcome = generate({}, periodReplacement(ctx, range, evening_));
         close(outcome == Outcome::Done ? Response::Completed : Response::Cancelled);
     }

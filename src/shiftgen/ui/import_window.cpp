@@ -1,11 +1,8 @@
 #include "shiftgen/ui/import_window.h"
 
-#include <QFileInfo>
-
 #include "core/trace.h"
 #include "shiftgen/clock_table.h"
 #include "shiftgen/import_engine.h"
-#include "shiftgen/line_reader.h"
 #include "shiftgen/settings.h"
 #include "shiftgen/ui/run_window.h"
 
@@ -78,7 +75,7 @@ private:
                  .picture("@n3"),
              display(
                  "?GLO:OWNERT07", "Owner de la tabla del reloj ===> Qarv:OWNERT07",
-                 [this] { return owner(); }, "@s255")});
+                 [this] { return clockOwner(ctx.glo); }, "@s255")});
         return Column{items};
     }
 
@@ -87,10 +84,6 @@ private:
         control("?LOC:CLASIFICA").setEnabled(nativa);
         for (const char* name : {"?LOC:POLITICA", "?CallLookup", "?GLO:INPUT", "?LookupFile"})
             control(name).setEnabled(!nativa);
-    }
-
-    QString owner() const {
-        return isBlank(ctx.glo.ownerT07) ? ctx.glo.path : db::maskPasswords(clip(ctx.glo.ownerT07));
     }
 
     void cargaPeriodo(const Cpr& cpr) override {
@@ -122,17 +115,22 @@ private:
     void validaAceptar() override {
         if (!clasifica_) dropFilter();
         const bool nativa = ctx.glo.impNativa == 1;
-        if (!(nativa ? cuentaNativa() : cuentaPlano())) return;
-        const auto cpr = requirePeriod([this](const Cpr& period) {
-            return isBlank(period.tipoperiodo) || sameCode(period.tipoperiodo, "N") ||
-                   confirm("Va a importar el PUNCH EN UN PERODO No Normal", "ATENCION DE IMPORTACION");
-        });
-        if (!cpr) return;
-        range = cpr->timeDates();
-        if (!requireFields(nativa || !isBlank(politica))) return;
+        if (nativa && range.from && range.to)
+            ctx.glo.filtroT07 = clockFilter(range, datePicture_, ctx.glo.filtrado);
+        const auto checked = checkImport(
+            ctx,
+            {.range = range, .daysOf = [](const Cpr& cpr) { return cpr.timeDates(); }, .politica = politica},
+            refusal());
+        if (!checked) {
+            if (!fetchPeriod(ctx.db, ctx.glo.period())) range = {};
+            return refresh();
+        }
+        range = checked->range;
+        clockRows_ = checked->clockRows;
+        refresh();
 
         const bool keepsEarlier = sameCode(verificaBorrar_, "N") && sameCode(ctx.glo.borra, "N");
-        if (keepsEarlier && !confirm("Ud no va a Borra PTUD", "ATENCION ReConfirme Borrado")) {
+        if (keepsEarlier && !confirmImport(ctx, "Ud no va a Borra PTUD", "ATENCION ReConfirme Borrado")) {
             refuse("No Reconfirmo el NO BORRADO", "Atencion", "?GLO:TIPO_NOM");
             return;
         }
@@ -140,41 +138,6 @@ private:
         // A classified import is one of several, so the window stays for the next.
         if (!std::exchange(clasifica_, 0))
             close(outcome == Outcome::Done ? Response::Completed : Response::Cancelled);
-    }
-
-    bool confirm(const QString& text, const QString& caption) {
-        return ctx.desktop.ask({text + " | SI Esta de acuerdo ? | Indique Yes",
-                                caption + "  VERSION " + clip(ctx.vrt.cnfOpcion), Icon::Information, "&Yes",
-                                "Cancel"});
-    }
-
-    bool refuseAsEmpty() {
-        return refuse("Archivo " + clip(ctx.glo.input) + " No tiene Registros ", "Revise", "?GLO:INPUT");
-    }
-
-    bool cuentaPlano() {
-        if (!requireFileName()) return false;
-        const QString path = clip(ctx.glo.input);
-        if (!QFileInfo::exists(path))
-            return refuse("Atencion  PROCESO NO CONTINUADO ", " El archivo a Importar NO EXISTE " + path,
-                          "?GLO:INPUT");
-        LineReader file{ctx.glo.nombrePlano = path};
-        if (!file.isOpen())
-            return refuse("Archivo " + path + " Con problemas " + file.error(), "Revise", "?GLO:INPUT");
-        return file.next() || refuseAsEmpty();
-    }
-
-    bool cuentaNativa() {
-        ClockTable table{ctx};
-        if (const auto failure = table.failure()) {
-            refuse("TABLA DE Importacion nativa T07aaa, no existe", "Atencion " + owner(), "?GLO:TIPO_NOM");
-            throw Stop{db::maskPasswords(failure->summary())};
-        }
-        // Without a period there is nothing to count, and the next check says what is missing.
-        if (!range.from || !range.to) return true;
-        ctx.glo.filtroT07 = clockFilter(range, datePicture_, ctx.glo.filtrado);
-        return attempt(ctx.desktop, [&] { clockRows_ = table.count(range); }) == Outcome::Done ||
-               refuseAsEmpty();
     }
 
     Outcome ejecutaImportacion(bool nativa, bool keepsEarlier) {

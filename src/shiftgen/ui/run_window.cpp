@@ -127,35 +127,16 @@ Item RunWindow::sheet(const Item& parameters, const ui::Tab& variables, std::vec
                   progress("?GLO:TREG", ctx.glo.treg), Buttons{buttons}};
 }
 
-bool RunWindow::refuse(const QString& text, const QString& caption, const QString& field) {
+void RunWindow::refuse(const QString& text, const QString& caption, const QString& field) {
     refresh();
     ctx.desktop.message(text, caption, Icon::Question);
     focus(field);
-    return false;
 }
 
-bool RunWindow::requireFileName() {
-    return !isBlank(ctx.glo.input) ||
-           refuse("Indique Nombre del archivo a Importar", "Atencion", "?GLO:INPUT");
-}
-
-std::optional<Cpr> RunWindow::requirePeriod(const std::function<bool(const Cpr&)>& approve) {
-    const auto missing = [this](const QString& text) {
-        refuse(text, "Atencion", firstField);
-        ctx.glo.setPeriod({});
-        range = {};
+RefuseStart RunWindow::refusal() {
+    return [this](const QString& text, const QString& caption, const QString& field) {
+        refuse(text, caption, field);
     };
-    if (!db::fetch<Nom>(ctx.db, ctx.glo.tipo_nom, ctx.glo.clase_nom)) missing("NOMINA No encontrada");
-    auto cpr = fetchPeriod(ctx.db, ctx.glo.period());
-    if (!cpr) missing("periodo No encontrado");
-    if (cpr && (!approve || approve(*cpr))) return cpr;
-    requireFields(false);
-    return std::nullopt;
-}
-
-bool RunWindow::requireFields(bool others) {
-    return (others && ctx.glo.period().complete() && range.from && range.to) ||
-           refuse("Indique Campos de la Ventana", "Atencion", firstField);
 }
 
 }  // namespace qarv::shiftgen

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ui/procedure.h"
+#include "shiftgen/start_check.h"
 
 namespace qarv::shiftgen {
 
@@ -37,13 +38,10 @@ protected:
 
     virtual void validaAceptar() = 0;
 
-    // The checks of "Aceptar". Each tells the user and answers false, or nothing, when it fails.
-    bool refuse(const QString& text, const QString& caption, const QString& field);
-    bool requireFileName();
-    // Empties the selection when the payroll or the period does not exist. `approve` may decline the period.
-    std::optional<Cpr> requirePeriod(const std::function<bool(const Cpr&)>& approve = {});
-    // The selection and the dates must be filled in, and whatever `others` stands for.
-    bool requireFields(bool others = true);
+    // Tells the user why "Aceptar" goes no further, and moves to the field.
+    void refuse(const QString& text, const QString& caption, const QString& field);
+    // The same, for the checks of a run.
+    RefuseStart refusal();
 
     DateRange range;
     uint8_t debug = 0;
