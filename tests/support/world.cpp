@@ -55,6 +55,7 @@ Instant instant(const QString& text) {
 void TestDesktop::show(const Message& message) {
     messages += message.text;
     captioned += message.caption + ": " + message.text;
+    if (onShow) onShow();
 }
 
 bool TestDesktop::ask(const Question& question) {
@@ -67,6 +68,7 @@ bool TestDesktop::ask(const Question& question) {
 
 int TestDesktop::openDocument(const QString& path) {
     documents += path;
+    if (onShow) onShow();
     return shellResult;
 }
 
