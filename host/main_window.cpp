@@ -71,6 +71,9 @@ void MainWindow::addSelection() {
     QToolBar* bar = addToolBar("Selección");
     bar->setMovable(false);
     bar->toggleViewAction()->setVisible(false);
+    payroll_->setObjectName("payroll");
+    period_->setObjectName("period");
+    day_->setObjectName("day");
     for (const auto& [prompt, field] :
          {std::pair<const char*, QWidget*>{"Nómina:", payroll_}, {"Periodo:", period_}, {"Día:", day_}}) {
         bar->addWidget(plainLabel(prompt));

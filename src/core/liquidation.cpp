@@ -165,12 +165,8 @@ private:
         const DateRange period = cpr->timeDates();
         if (!period.from || !period.to || period.to < period.from)
             refuse(periodName() + " no tiene fechas de tiempos válidas: no se sabe qué días liquidar.");
-        const QString asked = "del " + dotted(range().from) + " al " + dotted(range().to);
-        if (range().to < range().from) refuse("Las fechas a liquidar están invertidas: " + asked + ".");
-        if (!period.contains(range().from) || !period.contains(range().to))
-            refuse("Las fechas a liquidar, " + asked +
-                   ", no están dentro de las fechas de tiempos del periodo, del " + dotted(period.from) +
-                   " al " + dotted(period.to) + ".");
+        if (const QString why = unsoundDays(period, range(), "Las fechas a liquidar"); !why.isEmpty())
+            refuse(why);
     }
 
     void status(const QString& text, Pace& pace) {

@@ -195,7 +195,8 @@ QString periodKey(const Glo& glo) {
     return cut(clip(glo.tipo_nom) + clip(glo.clase_nom) + clip(glo.ano) + clip(glo.mes) + clip(glo.prd), 16);
 }
 
-std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse) {
+std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse,
+                             std::optional<DateRange> asked) {
     if (isBlank(ctx.glo.input)) {
         refuse("Indique Nombre del archivo a Importar", "Atencion", "?GLO:INPUT");
         return std::nullopt;
@@ -203,6 +204,12 @@ std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::Ref
     const std::optional<Cpr> cpr = shiftgen::checkPeriod(ctx, refuse);
     const DateRange days = cpr ? cpr->timeDates() : DateRange{};
     if (!shiftgen::checkFields(ctx, days, cpr && layoutKnown, refuse)) return std::nullopt;
+    // Days given from outside must lie within the period, whose load is what this one replaces.
+    if (const QString why = asked ? unsoundDays(days, *asked, "Las fechas a cargar") : QString{};
+        !why.isEmpty()) {
+        refuse(why, "Revise", "");
+        return std::nullopt;
+    }
     return cpr;
 }
 

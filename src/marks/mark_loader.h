@@ -28,10 +28,12 @@ Outcome srcImpPtuxPlano(Context& ctx, const MarkLoad& load);
 
 // What a load asks before anything is touched, on every door, in this order: the file's name, the payroll
 // and the period that the selection names (a selection that names none is emptied), and the fields that the
-// load needs: `layoutKnown` says whether the file's layout is fixed or a policy was chosen. The marks are
-// tagged with that period, so without it they would belong to no load that could replace or judge them.
-// Answers the period when every check passes.
-std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse);
+// load needs: `layoutKnown` says whether the file's layout is fixed or a policy was chosen; last, the days
+// `asked` from outside, which must lie within the period's time dates. The marks are tagged with that period,
+// so without it they would belong to no load that could replace or judge them. Answers the period when every
+// check passes.
+std::optional<Cpr> checkLoad(Context& ctx, bool layoutKnown, const shiftgen::RefuseStart& refuse,
+                             std::optional<DateRange> asked = std::nullopt);
 
 // The payroll type, class, year, month and period, one after the other: what a load writes in TIPO_REG.
 QString periodKey(const Glo& glo);

@@ -25,10 +25,11 @@ void QARV_SRCIMPPTUX_PLANO(int32_t from, int32_t to, uint8_t debug, const char* 
         const Plt policy = isBlank(chosen.politica) ? chosen : db::reread(ctx.db, chosen).value_or(chosen);
         if (isBlank(ctx.glo.input)) ctx.glo.input = clip(policy.pthdoc);
         const bool fixed = sameCode(ctx.dvlq.leerVsv(marks::planoFijo), "S");
-        if (!marks::checkLoad(ctx, fixed || !isBlank(policy.politica),
-                              shiftgen::refuseOnDesktop(ctx.desktop)))
+        const DateRange range{Date{from}, Date{to}};
+        if (!marks::checkLoad(ctx, fixed || !isBlank(policy.politica), shiftgen::refuseOnDesktop(ctx.desktop),
+                              range))
             return Outcome::Failed;
-        return marks::srcImpPtuxPlano(ctx, {.range = {Date{from}, Date{to}},
+        return marks::srcImpPtuxPlano(ctx, {.range = range,
                                             .debug = debug != 0,
                                             .idField = text(id_field),
                                             .policy = policy,

@@ -1,5 +1,7 @@
 #include "shared/records.h"
 
+#include "platform/values/picture.h"
+
 namespace qarv {
 namespace {
 
@@ -36,6 +38,14 @@ void createTables(db::Transaction& tx) {
 
 std::optional<Cpr> fetchPeriod(db::Connection& db, const PeriodKey& period) {
     return db::Select<Cpr>{db}.where(period.condition()).first();
+}
+
+QString unsoundDays(DateRange period, DateRange asked, const QString& what) {
+    const QString days = "del " + dotted(asked.from) + " al " + dotted(asked.to);
+    if (asked.to < asked.from) return what + " están invertidas: " + days + ".";
+    if (period.contains(asked.from) && period.contains(asked.to)) return {};
+    return what + ", " + days + ", no están dentro de las fechas de tiempos del periodo, del " +
+           dotted(period.from) + " al " + dotted(period.to) + ".";
 }
 
 }  // namespace qarv

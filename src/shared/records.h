@@ -21,4 +21,9 @@ void createTables(db::Transaction& tx);
 
 std::optional<Cpr> fetchPeriod(db::Connection& db, const PeriodKey& period);
 
+// Why the days that a run was given cannot be right for its period: reversed, or not within the period's
+// time dates, which are what the run replaces. Empty when they can. `what` names them, as "Las fechas a
+// liquidar".
+QString unsoundDays(DateRange period, DateRange asked, const QString& what);
+
 }  // namespace qarv

@@ -207,6 +207,12 @@ std::optional<CheckedImport> checkImport(Context& ctx, const ImportStart& start,
     if (taken) checked.range = start.daysOf ? start.daysOf(*cpr) : start.range;
     if (!checkFields(ctx, checked.range, taken && (nativa || !isBlank(start.politica)), refuse))
         return std::nullopt;
+    // Days given from outside must lie within the period, whose shift records are what the import replaces.
+    if (const QString why = unsoundDays(cpr->timeDates(), checked.range, "Las fechas a importar");
+        !start.daysOf && !why.isEmpty()) {
+        refuse(why, "Revise", "");
+        return std::nullopt;
+    }
     return checked;
 }
 

@@ -37,6 +37,8 @@ struct CheckedImport {
     int64_t clockRows = 0;
 };
 
+// What an import asks before anything is touched, on every door: the file or the clock's table, the payroll
+// and the period, the fields, and days given from outside (without `daysOf`) within the period's time dates.
 std::optional<CheckedImport> checkImport(Context& ctx, const ImportStart& start, const RefuseStart& refuse);
 
 // A question of the import, as its window puts it; the default is no.

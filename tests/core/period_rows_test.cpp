@@ -90,6 +90,35 @@ TEST_P(PeriodRows, AClosingRunsOnThePeriodTheClerkChose) {
     EXPECT_EQ(rows<Ptud>("MANUAL"), Lines{"5"});
 }
 
+// Aceptar on a key left without its month and period asks for the period, and the fields show the one taken
+// before the close runs on it.
+TEST_P(PeriodRows, AClosingShowsThePeriodTakenOnAcceptWhileItRuns) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } windows[]{
+        {"close", [&] { core::cierreTiempos(ctx, Request::None, {}); }},
+        {"close and generate", [&] { core::cierreTiempTud(ctx, Request::None, {}, {}); }},
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        sql("UPDATE CPR SET ESTADO_TUR = '' WHERE MES = '03' AND PERIODO = '02'");
+        Lines shown;
+        drive(open, [&](Screen& window) {
+            desktop.onShow = [&] {
+                shown +=
+                    window.text("?loc:ano") + " " + window.text("?loc:mes") + " " + window.text("?loc:prd");
+            };
+            window.type("?loc:tipo_nom", "01");
+            window.type("?loc:ano", "2026", pressCancel);
+            window.click("?Button5", [](Screen& selector) { selector.click("?Select"); });
+        });
+        desktop.onShow = {};
+        EXPECT_EQ(fetchPeriod(ctx.db, {"01", "PL", "2026", "03", "02"})->estado_tur, "1");
+        EXPECT_THAT(shown, testing::AllOf(testing::Not(IsEmpty()), testing::Each(QString{"2026 03 02"})));
+    }
+}
+
 // When no program opens the trace, the clerk is told why and sees the trace in a viewer of the module's own;
 // and with no viewer either, is at least told where the file is.
 TEST_P(PeriodRows, ACloseWhoseTraceCannotBeOpenedStillEndsWithSomethingToSee) {

@@ -273,15 +273,25 @@ TEST_P(MarkLoad, TheHostLoadsAFileAndRefusesToLoadItAgain) {
     EXPECT_THAT(again.err, Has("ya fueron cargadas en el periodo 01PL20260301"));
     EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"), once);
 
-    // Other marks of the period, and the same file for another period, load beside them.
+    // Other marks of the period load beside them.
     writeText("marcas.txt", fixed("20260303", "0800", "01", "E1"));
     EXPECT_EQ(call(arguments).status, 0);
-    writeText("marcas.txt", fixed("20260302", "0800", "01", "E1"));
+    const Lines twice{"E1, 2026-03-02 08:00, MARCACION", "E1, 2026-03-02 08:00, 01PL20260301",
+                      "E1, 2026-03-03 08:00, 01PL20260301"};
+    EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"), twice);
+
+    // Days beyond the period, or reversed, would tag marks with a period they do not belong to.
     arguments[arguments.indexOf("GLO:PRD=01")] = "GLO:PRD=02";
-    EXPECT_EQ(call(arguments).status, 0);
-    EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"),
-              (Lines{"E1, 2026-03-02 08:00, MARCACION", "E1, 2026-03-02 08:00, 01PL20260301",
-                     "E1, 2026-03-03 08:00, 01PL20260301", "E1, 2026-03-02 08:00, 01PL20260302"}));
+    const Finished outside = call(arguments);
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_EQ(outside.err.trimmed(),
+              "Revise: Las fechas a cargar, del 01.03.2026 al 15.03.2026, no están dentro de las fechas de "
+              "tiempos del periodo, del 16.03.2026 al 31.03.2026.");
+    arguments[1] = "2026-03-31";
+    arguments[2] = "2026-03-16";
+    EXPECT_THAT(call(arguments).err,
+                Has("Las fechas a cargar están invertidas: del 31.03.2026 al 16.03.2026."));
+    EXPECT_EQ(rows<Ptux>("EMPLEADO, FCH_PRG, TIPO_REG", "CNSPTUX"), twice);
 }
 
 }  // namespace

@@ -224,6 +224,31 @@ TEST_P(ImportDoors, AManualRowHoldsBackItsPairOnEveryDoor) {
     }
 }
 
+// Days given from outside are the only ones a window cannot give: reversed, or beyond the period's time
+// dates, they are refused before anything is asked or deleted.
+TEST_P(ImportDoors, TheHostRefusesDaysThatAreReversedOrOutsideThePeriod) {
+    const QString file = writeText("turno.txt", "E1     20260302 0800 01\r\nE1     20260302 1700 02\r\n");
+    insert<Ptud>(shiftColumns, {"E2, 2026-03-03, 2026-03-03 07:00, 2026-03-03 15:00, 1, "});
+    const Lines earlier = shifts();
+    const QString outside =
+        ", no están dentro de las fechas de tiempos del periodo, del 01.03.2026 al 15.03.2026.";
+    const std::vector<std::array<QString, 3>> cases{
+        {"2026-03-15", "2026-03-01",
+         "Revise: Las fechas a importar están invertidas: del 15.03.2026 al 01.03.2026."},
+        {"2026-02-28", "2026-03-15", "Revise: Las fechas a importar, del 28.02.2026 al 15.03.2026" + outside},
+        {"1900-01-01", "9999-12-31", "Revise: Las fechas a importar, del 01.01.1900 al 31.12.9999" + outside},
+    };
+    for (const auto& [from, to, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        const Finished run = call(QStringList{"SRCIMPPTUD", from, to, "0", "", "0", "--yes", "--set",
+                                              "GLO:INPUT=" + file, "--set", "PLT:POLITICA=RELOJ"} +
+                                  period);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.trimmed(), said);
+        EXPECT_EQ(shifts(), earlier);
+    }
+}
+
 // The same marks under another name are refused whole where nothing was deleted first; other marks of the
 // same days are imported beside them; and a file from which no mark could be read fails, with its lines in
 // the report.

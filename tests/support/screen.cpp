@@ -102,7 +102,10 @@ void driveAll(const std::function<void()>& action, const std::vector<Script>& sc
     const Driver driver{scripts};
     action();
     QApplication::processEvents();
-    EXPECT_EQ(driver.unused(), 0U) << "a window that was expected did not open";
+    // A dialog turns the event loop while it is open, but a menu of the menu bar only pops up, so its script
+    // may need more turns of this loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return driver.unused() == 0; }, 1000))
+        << "a window that was expected did not open";
 }
 
 void pressOk(Screen& window) {

@@ -56,6 +56,7 @@ void TestDesktop::show(const Message& message) {
     messages += message.text;
     captioned += message.caption + ": " + message.text;
     icons.push_back(message.icon);
+    if (onShow) onShow();
 }
 
 bool TestDesktop::ask(const Question& question) {
@@ -68,6 +69,7 @@ bool TestDesktop::ask(const Question& question) {
 
 int TestDesktop::openDocument(const QString& path) {
     documents += path;
+    if (onShow) onShow();
     return shellResult;
 }
 

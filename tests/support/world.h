@@ -90,6 +90,8 @@ public:
     std::function<void()> onPass;
     std::function<void()> onWait;
     std::function<void(const PreviewOptions&)> onPreview;
+    // As each message is shown and each document opened, while the window behind it is still as it was.
+    std::function<void()> onShow;
 
     // The texts; and each again as "caption: text", and its icon.
     Lines messages, captioned;

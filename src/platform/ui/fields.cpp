@@ -55,7 +55,12 @@ Button::Button(Window& window, const QString& name, const QString& text, std::fu
     button().setFocusPolicy(Qt::TabFocus);
     QObject::connect(&button(), &QPushButton::clicked, [this, kind, action = std::move(action)] {
         window_.act([&] {
-            if (kind == Kind::Immediate || window_.acceptPending()) action();
+            if (kind == Kind::Immediate) return action();
+            if (!window_.acceptPending()) return;
+            // What accepting the fields settled, such as a period taken in a selector, is on screen before
+            // the action runs on it.
+            window_.refresh();
+            action();
         });
     });
 }

@@ -48,6 +48,8 @@ public:
     bool acceptPending();
     // Takes what the user has typed into the variables, without the fields' checks.
     void storeTyped();
+    // Shows the variables' values in the fields.
+    void refresh();
     // Whether every field is being accepted, for a save.
     bool saving() const { return saving_; }
 
@@ -133,7 +135,6 @@ protected:
 
     // Accepts every field in order, as a save does; false at the first that refuses.
     bool acceptAll();
-    void refresh();
     void setTitle(const QString& title);
     // The status bar: a text at its left, and one in its second zone.
     void setStatus(const QString& text);
