@@ -17,7 +17,8 @@ Database open(const QString& file) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(qUtf8Printable(file), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // The same cache as the product's own connections and, like them, no triggers: the values are in form.
-    sqlite3_exec(handle, "PRAGMA cache_size = -200000", nullptr, nullptr, nullptr);
+    const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(db::sqliteCacheKilobytes);
+    sqlite3_exec(handle, cache.constData(), nullptr, nullptr, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     return {handle, sqlite3_close};
 }

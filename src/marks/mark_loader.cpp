@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "core/pace.h"
 #include "marks/fixed_mark_layout.h"
@@ -22,6 +24,15 @@ struct ReadMark {
     QString identification;
     Instant at;
     QString tipoMov, ccosto, horario;
+};
+
+// What a mark of the file keeps until it is written: the rest of its record is the same for every mark of
+// the load. Its employee is the finder's, and its codes, which come from a few values, are numbers in the
+// load's list of them, so that a file of a million marks takes a few tens of megabytes.
+struct HeldMark {
+    const Emp* emp;
+    Instant fch_prg;
+    uint32_t ccosto, tipo_mov, horario;
 };
 
 class MarkLoader {
@@ -98,13 +109,11 @@ private:
             return found_.add(Finding::UnknownIdentification, number, read.identification, read.at.date);
         if (sameCode(emp->estado, "R"))
             return found_.add(Finding::Retired, number, emp->empleado, read.at.date);
-        marks_.push_back({.empleado = emp->empleado,
+        marks_.push_back({.emp = emp,
                           .fch_prg = read.at,
-                          .ccosto = read.ccosto,
-                          .tipo_mov = read.tipoMov,
-                          .usuario = usuario_,
-                          .tipo_reg = key_,
-                          .horario = read.horario});
+                          .ccosto = numberOf(Text<20>{read.ccosto}),
+                          .tipo_mov = numberOf(Text<20>{read.tipoMov}),
+                          .horario = numberOf(Text<4>{read.horario})});
         tracer_.debug("---- ADD(QPTUX) PARA EL EMPLEADO ", emp->empleado, " ", read.identification, " ",
                       read.at.date, " ", read.at.time, " ", read.tipoMov);
     }
@@ -116,9 +125,15 @@ private:
         else
             refuseIfLoaded();
         core::Pace pace{ctx_, std::ssize(marks_)};
-        for (const Ptux& mark : marks_) {
+        for (const HeldMark& mark : marks_) {
             pace.step();
-            tx.add(mark);
+            tx.add(Ptux{.empleado = mark.emp->empleado,
+                        .fch_prg = mark.fch_prg,
+                        .ccosto = codes_[mark.ccosto],
+                        .tipo_mov = codes_[mark.tipo_mov],
+                        .usuario = usuario_,
+                        .tipo_reg = key_,
+                        .horario = codes_[mark.horario]});
         }
         tx.commit();
     }
@@ -128,18 +143,18 @@ private:
     // load already holds, with its employee, instant and kind, tells that the file was loaded, whatever its
     // name. The turn to write makes the second load see the first one's marks.
     void refuseIfLoaded() const {
-        CodeMap<std::vector<const Ptux*>> byEmployee;
-        for (const Ptux& mark : marks_) byEmployee[mark.empleado].push_back(&mark);
+        CodeMap<std::vector<const HeldMark*>> byEmployee;
+        for (const HeldMark& mark : marks_) byEmployee[mark.emp->empleado].push_back(&mark);
         std::optional<Ptux> first;
         db::Select<Ptux>{ctx_.db}
             .only("EMPLEADO, FCH_PRG, TIPO_MOV")
             .where("TIPO_REG = ?", key_)
             .each([&](const Ptux& earlier) {
                 const auto* own = findIn(byEmployee, earlier.empleado);
-                const bool loaded =
-                    own && std::ranges::any_of(*own, [&](const Ptux* mark) {
-                        return mark->fch_prg == earlier.fch_prg && sameCode(mark->tipo_mov, earlier.tipo_mov);
-                    });
+                const bool loaded = own && std::ranges::any_of(*own, [&](const HeldMark* mark) {
+                                        return mark->fch_prg == earlier.fch_prg &&
+                                               sameCode(codes_[mark->tipo_mov], earlier.tipo_mov);
+                                    });
                 const auto before = [&] {
                     const int order = compareCodes(earlier.empleado, first->empleado);
                     return order < 0 || (order == 0 && earlier.fch_prg < first->fch_prg);
@@ -154,13 +169,22 @@ private:
                           "Revise", Icon::Stop};
     }
 
+    uint32_t numberOf(const QString& code) {
+        const auto [place, added] = numbers_.try_emplace(code, static_cast<uint32_t>(codes_.size()));
+        if (added) codes_.push_back(code);
+        return place->second;
+    }
+
     Context& ctx_;
     const MarkLoad& load_;
     const shiftgen::Tracer& tracer_;
     shiftgen::Inconsistencies& found_;
     shiftgen::EmployeeFinder employees_;
     const QString key_, usuario_;
-    std::vector<Ptux> marks_;
+    // A deque grows without copying what it holds.
+    std::deque<HeldMark> marks_;
+    std::vector<QString> codes_;
+    std::unordered_map<QString, uint32_t> numbers_;
     bool metAny_ = false;
     Date lastDate_;
 };

@@ -61,6 +61,11 @@ public:
 
 enum class Access { Existing, Create, ReadOnly };
 
+// The most that a SQLite connection keeps of its file's pages, in kilobytes; SQLite also sorts in this much
+// memory before it goes on in temporary files. It is bounded so that a run takes the same memory however
+// large the company: a run's indexes take their keys mostly in order, so the pages it writes into stay few.
+inline constexpr int sqliteCacheKilobytes = 16000;
+
 std::unique_ptr<Driver> openSqlite(const QString& file, Access access);
 std::unique_ptr<Driver> openOdbc(const QString& connectionString);
 

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/db/driver.h"
 #include "platform/values/picture.h"
 
@@ -37,31 +40,33 @@ struct Database {
     }
 };
 
-int bindText(sqlite3_stmt* statement, int place, const QString& text) {
-    if (text.isEmpty()) return sqlite3_bind_text(statement, place, "", 0, SQLITE_STATIC);
-    // Nearly every text is short and ASCII, and needs no allocation on the way.
-    std::array<char, 64> ascii;
-    if (std::cmp_less_equal(text.size(), ascii.size())) {
-        char16_t seen = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            seen |= text[i].unicode();
-            ascii[i] = static_cast<char>(text[i].unicode());
-        }
-        if (seen < 0x80)
-            return sqlite3_bind_text(statement, place, ascii.data(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT);
-    }
-    const QByteArray utf8 = text.toUtf8();
-    return sqlite3_bind_text(statement, place, utf8.constData(), static_cast<int>(utf8.size()),
-                             SQLITE_TRANSIENT);
+bool isAscii(const QString& text) {
+    char16_t seen = 0;
+    for (const QChar c : text) seen |= c.unicode();
+    return seen < 0x80;
 }
 
-int bindValue(sqlite3_stmt* statement, int place, const Value& value) {
-    if (const auto* text = value.as<QString>()) return bindText(statement, place, *text);
+// Writes the text's UTF-8 at `at`, which has room for it, and answers where it ends.
+char* putUtf8(const QString& text, bool ascii, char* at) {
+    if (ascii)
+        return std::transform(text.begin(), text.end(), at,
+                              [](QChar c) { return static_cast<char>(c.unicode()); });
+    const QByteArray utf8 = text.toUtf8();
+    return std::copy(utf8.begin(), utf8.end(), at);
+}
+
+// The text that a value is bound as, if it is bound as one.
+std::optional<QString> boundText(const Value& value) {
+    if (const auto* text = value.as<QString>()) return *text;
+    if (value.isNull() || value.as<int64_t>() || value.as<double>() || value.as<Time>()) return std::nullopt;
+    return value.text();
+}
+
+int bindOther(sqlite3_stmt* statement, int place, const Value& value) {
     if (const auto* integer = value.as<int64_t>()) return sqlite3_bind_int64(statement, place, *integer);
     if (const auto* real = value.as<double>()) return sqlite3_bind_double(statement, place, *real);
     if (const auto* time = value.as<Time>()) return sqlite3_bind_int(statement, place, time->number());
-    return value.isNull() ? sqlite3_bind_null(statement, place) : bindText(statement, place, value.text());
+    return sqlite3_bind_null(statement, place);
 }
 
 class SqliteCursor final : public Cursor {
@@ -78,15 +83,42 @@ public:
     ~SqliteCursor() override {
         constexpr int mostStatements = 200;
         sqlite3_reset(statement_);
+        // Its texts were the cursor's.
+        sqlite3_clear_bindings(statement_);
         if (database_->idle.size() > mostStatements) database_->forgetStatements();
         sqlite3_finalize(std::exchange(database_->idle[text_], statement_));
     }
 
+    // The texts are bound from bytes that the cursor keeps until it ends, so that SQLite need not copy each
+    // one: a row of sixty columns would otherwise cost sixty allocations. UTF-8 takes at most three bytes for
+    // each UTF-16 unit.
     void bind(std::span<const Value> values) {
         if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement_), values.size()))
             throw Error{Error::Kind::Failed, "the statement and its values do not match"};
-        for (int place = 1; const Value& value : values)
-            if (bindValue(statement_, place++, value) != SQLITE_OK) database_->fail();
+        std::vector<std::pair<std::optional<QString>, bool>> texts;
+        texts.reserve(values.size());
+        qsizetype room = 0;
+        for (const Value& value : values) {
+            auto& [text, ascii] = texts.emplace_back(boundText(value), false);
+            if (!text) continue;
+            ascii = isAscii(*text);
+            room += (ascii ? 1 : 3) * text->size();
+        }
+        bytes_.resize(static_cast<size_t>(room));
+        char* free = bytes_.data();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int place = static_cast<int>(i) + 1;
+            int result = SQLITE_OK;
+            if (const auto& [text, ascii] = texts[i]; text) {
+                char* const start = free;
+                free = putUtf8(*text, ascii, free);
+                result = sqlite3_bind_text(statement_, place, text->isEmpty() ? "" : start,
+                                           static_cast<int>(free - start), SQLITE_STATIC);
+            } else {
+                result = bindOther(statement_, place, values[i]);
+            }
+            if (result != SQLITE_OK) database_->fail();
+        }
     }
 
     bool next() override {
@@ -113,6 +145,7 @@ private:
     std::shared_ptr<Database> database_;
     QString text_;
     sqlite3_stmt* statement_ = nullptr;
+    std::vector<char> bytes_;
     bool done_ = false;
 };
 
@@ -140,9 +173,10 @@ public:
         sqlite3_db_config(database_->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_create_function(database_->handle, "qarv_upper", 1, SQLITE_UTF8, nullptr, upperCase, nullptr,
                                 nullptr);
-        // A run of 10,000 employees writes some 300,000 indexed rows in one transaction; with a smaller
-        // cache than this (in kilobytes, taken only as pages are used) their indexes spill out of it.
-        run("SELECT 1 FROM sqlite_master; PRAGMA cache_size = -200000");
+        // Temporary tables and sorts that outgrow the cache go to files, not to memory.
+        run((QByteArray{"SELECT 1 FROM sqlite_master; PRAGMA temp_store = FILE; PRAGMA cache_size = -"} +
+             QByteArray::number(sqliteCacheKilobytes))
+                .constData());
         // With a write-ahead log, readers go on while a run writes.
         if (access == Access::Create) run("PRAGMA journal_mode = WAL");
     }
