@@ -101,6 +101,7 @@ private:
                                   std::min(codes.size() - first, blockSize)};
             const EmployeeBlock rows = readBlock(byPayroll, block);
             for (const QString& code : block) {
+                // The run holds the turn to write, so an employee whose code was read is still there.
                 const Emp* emp = findIn(rows.employees, code);
                 if (!emp) continue;
                 ++done;
