@@ -100,7 +100,10 @@ bool markBefore(const Ptrl& a, const Ptrl& b) {
 class LiquidationRun {
 public:
     LiquidationRun(Context& ctx, const Liquidation& job)
-        : ctx_(ctx), job_(job), trace_(job.traced ? LiquidationTrace{ctx.log} : LiquidationTrace{}) {}
+        : ctx_(ctx),
+          job_(job),
+          byShiftRecords_(sameCode(job.basis, "A") || sameCode(job.basis, "T")),
+          trace_(job.traced ? LiquidationTrace{ctx.log} : LiquidationTrace{}) {}
 
     Outcome run() {
         refuseUnsoundInput();
@@ -141,7 +144,7 @@ public:
 private:
     const Glo& glo() const { return ctx_.glo; }
     DateRange range() const { return {glo().f_inicial, glo().f_final}; }
-    bool byShiftRecords() const { return sameCode(job_.basis, "A") || sameCode(job_.basis, "T"); }
+    bool byShiftRecords() const { return byShiftRecords_; }
 
     QString periodName() const {
         const PeriodKey& key = glo().period();
@@ -455,6 +458,8 @@ private:
 
     Context& ctx_;
     const Liquidation& job_;
+    // Asked for every line written.
+    const bool byShiftRecords_;
     LiquidationTrace trace_;
     Settings settings_{};
     References refs_;

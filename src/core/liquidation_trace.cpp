@@ -13,11 +13,37 @@ using db::fnSqlFmt;
 
 }  // namespace
 
+const QString& LiquidationTrace::slashedDay(Date date) const {
+    auto [found, added] = slashed_.try_emplace(date.number());
+    if (added) found->second = slashed(date);
+    return found->second;
+}
+
+const QString& LiquidationTrace::quotedDay(Date date) const {
+    auto [found, added] = quoted_.try_emplace(date.number());
+    if (added) found->second = fnSqlFmt(yyyymmdd(date));
+    return found->second;
+}
+
+const QString& LiquidationTrace::minutes(Time time) const {
+    auto [found, added] = minutes_.try_emplace(time ? time.sinceMidnight() / ticksPerMinute : -1);
+    if (added) found->second = hhmm(time);
+    return found->second;
+}
+
+const QString& LiquidationTrace::quotedEmployee(const QString& employee) const {
+    if (employee != employee_ || quotedEmployee_.isEmpty()) {
+        employee_ = employee;
+        quotedEmployee_ = fnSqlFmt(clip(employee));
+    }
+    return quotedEmployee_;
+}
+
 // The statement that gives the day's records of one employee; the run reads them for many at once.
 void LiquidationTrace::dayStatement(const QString& employee, Date day) const {
     if (!on()) return;
-    add(u" SELECT * FROM PTUD  WHERE EMPLEADO = " % fnSqlFmt(clip(employee)) % u" AND  HORA_ENTRADA >= " %
-        fnSqlFmt(yyyymmdd(day)) % u" AND HORA_ENTRADA < " % fnSqlFmt(yyyymmdd(day + 1)) %
+    add(u" SELECT * FROM PTUD  WHERE EMPLEADO = " % quotedEmployee(employee) % u" AND  HORA_ENTRADA >= " %
+        quotedDay(day) % u" AND HORA_ENTRADA < " % quotedDay(day + 1) %
         u" AND TIPO_PGR IN (1,3) AND ESTADO = 1");
 }
 
@@ -26,15 +52,15 @@ void LiquidationTrace::noSchedule(const QString& employee) const {
 }
 
 void LiquidationTrace::pair(const QString& nombre, const QString& apellido, Date day) const {
-    if (on()) add(u"Empleado " % clip(nombre) % u" " % clip(apellido) % u" Fecha " % slashed(day));
+    if (on()) add(u"Empleado " % clip(nombre) % u" " % clip(apellido) % u" Fecha " % slashedDay(day));
 }
 
 void LiquidationTrace::piece(const Piece& piece) const {
-    if (on()) add(u"Horas desde   " % hhmm(piece.from) % u" hasta " % hhmm(piece.to));
+    if (on()) add(u"Horas desde   " % minutes(piece.from) % u" hasta " % minutes(piece.to));
 }
 
 void LiquidationTrace::noDayClass(Date date) const {
-    if (on()) add("Clase de dia para el " + fnSqlFmt(slashed(date)) + " No definido ");
+    if (on()) add("Clase de dia para el " + fnSqlFmt(slashedDay(date)) + " No definido ");
 }
 
 QString LiquidationTrace::noConceptLine(const QString& clase, const QString& concepto,
@@ -47,11 +73,12 @@ void LiquidationTrace::scheduleConcept(const QString& concepto, const QString& h
                                        Time start, Time end) const {
     if (on())
         add(u"calcular horas concepto  " % concepto % u" horario " % horario % u" QHCP:CLASE_DIA " % clase %
-            u" QHCP:H_INI " % hhmm(start) % u" QHCP:H_FIN " % hhmm(end));
+            u" QHCP:H_INI " % minutes(start) % u" QHCP:H_FIN " % minutes(end));
 }
 
 void LiquidationTrace::outsideRange(const QString& concepto, Time start, Time end) const {
-    if (on()) add(u"Sale concepto " % concepto % u" por rango de horas " % hhmm(start) % u" - " % hhmm(end));
+    if (on())
+        add(u"Sale concepto " % concepto % u" por rango de horas " % minutes(start) % u" - " % minutes(end));
 }
 
 void LiquidationTrace::acrossMidnight() const {
@@ -62,20 +89,20 @@ void LiquidationTrace::measured(const QString& concepto, const QString& horario,
                                 Date date, const Measure& measure, double accumulated) const {
     if (!on() || !measure.clipped) return;
     add(u"Concepto " % concepto % u" Horario " % horario % u" Clase_dia " % clase % u" horas desde " %
-        slashed(date) % u" " % hhmm(measure.clipped->first) % u" hasta " % slashed(date) % u" " %
-        hhmm(measure.clipped->second) % u" Horas Acumuladas  " % plain(accumulated));
+        slashedDay(date) % u" " % minutes(measure.clipped->first) % u" hasta " % slashedDay(date) % u" " %
+        minutes(measure.clipped->second) % u" Horas Acumuladas  " % plain(accumulated));
 }
 
 void LiquidationTrace::compensated(const QString& concepto, const QString& basic, Date date) const {
     if (on())
         add(u" Cambio por Compensatorio el cpto " % concepto % u" por " % basic % u" el dia " %
-            slashed(date));
+            slashedDay(date));
 }
 
 void LiquidationTrace::added(const QString& employee, const Line& line, double horas) const {
     if (on())
         add(u"AGREGO  QHRS " % clip(employee) % u" QHRS:CONCEPTO " % line.concepto % u" QHRS:FECHA " %
-            slashed(line.fecha) % u" LOC:HORAS " % plain(horas) % u" HORAS  " % plain(line.horas));
+            slashedDay(line.fecha) % u" LOC:HORAS " % plain(horas) % u" HORAS  " % plain(line.horas));
 }
 
 void LiquidationTrace::capped(const Closing& closing) const {
@@ -94,7 +121,7 @@ void LiquidationTrace::totals(const QString& basic, const Closing& closing, doub
 void LiquidationTrace::otherLine(const Line& line) const {
     if (on())
         add(u"QHRS:CONCEPTO  " % line.concepto % u" Loc:verbasico " % u" " % u" QHRS:FECHA " %
-            slashed(line.fecha) % u" QHRS:HORAS " % plain(line.horas));
+            slashedDay(line.fecha) % u" QHRS:HORAS " % plain(line.horas));
 }
 
 }  // namespace qarv::core

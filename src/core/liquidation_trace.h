@@ -1,6 +1,8 @@
 // The wording of the liquidation's trace lines. A trace that nobody will read costs nothing.
 #pragma once
 
+#include <unordered_map>
+
 #include "core/liquidation_rules.h"
 #include "shared/trace_log.h"
 
@@ -41,8 +43,16 @@ public:
 
 private:
     void add(const QString& line) const { log_->add(line); }
+    // A run writes the same few dates and the same employee in line after line, so each is written once.
+    const QString& slashedDay(Date date) const;
+    const QString& quotedDay(Date date) const;
+    const QString& quotedEmployee(const QString& employee) const;
+    // Times are written to the minute, so there are at most a day's minutes of them.
+    const QString& minutes(Time time) const;
 
     TraceLog* log_ = nullptr;
+    mutable std::unordered_map<int32_t, QString> slashed_, quoted_, minutes_;
+    mutable QString employee_, quotedEmployee_;
 };
 
 }  // namespace qarv::core

@@ -11,6 +11,9 @@
 namespace qarv::schedules {
 namespace {
 
+// Employees are read in blocks of this many, with their programmes.
+constexpr size_t blockSize = 500;
+
 // The employees of a payroll, for a statement on another table.
 db::Sql payrollEmployees(const QString& tipoNom, const QString& claseNom) {
     return db::Sql{"EMPLEADO IN (SELECT EMP.EMPLEADO FROM EMP WHERE EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?)",
@@ -76,44 +79,67 @@ public:
     }
 
 private:
+    // Only the codes of the payroll's employees, in the run's order, are kept for the whole period: the
+    // employees and their programmes are read a block at a time, so that a run takes the same memory however
+    // large the payroll.
     void expandEmployees(DateRange range) {
         if (debug_.level)
             ctx_.log.add(" DiasSum$ 0 cprffin " + dotted(range.to) + " cprfini " + dotted(range.from));
         glo_.treg = 0;
         const auto byPayroll =
             db::Sql{"EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?", glo_.tipo_nom, glo_.clase_nom};
-        const std::vector<Emp> employees =
-            db::Select<Emp>{ctx_.db}
-                .where(byPayroll)
-                .orderBy("EMP.TIPO_NOM, EMP.CLASE_NOM, EMP.APELLIDO, EMP.EMPLEADO")
-                .all();
-        const CodeMap<std::vector<Ptu>> programmes = programmesOf(byPayroll);
+        std::vector<QString> codes;
+        db::Select<Emp>{ctx_.db}
+            .only("EMPLEADO")
+            .where(byPayroll)
+            .orderBy("EMP.TIPO_NOM, EMP.CLASE_NOM, EMP.APELLIDO, EMP.EMPLEADO")
+            .each([&](const Emp& emp) { codes.push_back(emp.empleado); });
         static const std::vector<Ptu> none;
         int64_t done = 0;
-        for (const Emp& emp : employees) {
-            ++done;
-            const bool traced = !isBlank(debug_.employee) && sameCode(emp.empleado, debug_.employee);
-            if (traced) debug_.level = 1;
-            glo_.treg = allEmployees_ > 0 ? static_cast<int32_t>(done * 100 / allEmployees_) : 0;
-            glo_.apenmb = emp.fullName();
-            glo_.desprd = "generando " + periodText(glo_) + " PARA EMPLEADO " + clip(emp.empleado);
-            pace_.step();
-            if (debug_.level) ctx_.log.add("-- Inicia " + clip(glo_.desprd));
-            const auto* programme = findIn(programmes, emp.empleado);
-            expandEmployee(emp, programme ? *programme : none, range);
-            if (traced) debug_.level = 0;
+        for (size_t first = 0; first < codes.size(); first += blockSize) {
+            const std::span block{codes.begin() + static_cast<std::ptrdiff_t>(first),
+                                  std::min(codes.size() - first, blockSize)};
+            const EmployeeBlock rows = readBlock(byPayroll, block);
+            for (const QString& code : block) {
+                // The run holds the turn to write, so an employee whose code was read is still there.
+                const Emp* emp = findIn(rows.employees, code);
+                if (!emp) continue;
+                ++done;
+                const bool traced = !isBlank(debug_.employee) && sameCode(emp->empleado, debug_.employee);
+                if (traced) debug_.level = 1;
+                glo_.treg = allEmployees_ > 0 ? static_cast<int32_t>(done * 100 / allEmployees_) : 0;
+                glo_.apenmb = emp->fullName();
+                glo_.desprd = "generando " + periodText(glo_) + " PARA EMPLEADO " + clip(emp->empleado);
+                pace_.step();
+                if (debug_.level) ctx_.log.add("-- Inicia " + clip(glo_.desprd));
+                const auto* programme = findIn(rows.programmes, emp->empleado);
+                expandEmployee(*emp, programme ? *programme : none, range);
+                if (traced) debug_.level = 0;
+            }
         }
     }
 
-    CodeMap<std::vector<Ptu>> programmesOf(const db::Sql& byPayroll) {
+    struct EmployeeBlock {
+        CodeMap<Emp> employees;
         CodeMap<std::vector<Ptu>> programmes;
-        db::Select<Ptu>{ctx_.db}
-            .join("JOIN EMP ON EMP.EMPLEADO = PTU.EMPLEADO")
-            .where("PTU.TIPO_PRO = ? AND COALESCE(PTU.ESTADO, '') = ?", "T", " ")
+    };
+
+    EmployeeBlock readBlock(const db::Sql& byPayroll, std::span<const QString> codes) {
+        std::vector<Value> listed;
+        listed.reserve(codes.size());
+        for (const QString& code : codes) listed.emplace_back(clip(code));
+        const db::Sql inBlock = db::Sql::list(std::move(listed));
+        EmployeeBlock block;
+        db::Select<Emp>{ctx_.db}
             .where(byPayroll)
+            .where(db::Sql{"EMP.EMPLEADO IN "} + inBlock)
+            .each([&](const Emp& emp) { block.employees.try_emplace(emp.empleado, emp); });
+        db::Select<Ptu>{ctx_.db}
+            .where("PTU.TIPO_PRO = ? AND COALESCE(PTU.ESTADO, '') = ?", "T", " ")
+            .where(db::Sql{"PTU.EMPLEADO IN "} + inBlock)
             .orderBy("PTU.EMPLEADO, PTU.CNS")
-            .each([&](const Ptu& row) { programmes[row.empleado].push_back(row); });
-        return programmes;
+            .each([&](const Ptu& row) { block.programmes[row.empleado].push_back(row); });
+        return block;
     }
 
     void expandEmployee(const Emp& emp, const std::vector<Ptu>& programme, DateRange range) {

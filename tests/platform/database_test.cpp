@@ -238,12 +238,19 @@ TEST_F(ThroughOdbc, RowsTravelInBlocksAndAFailedStatementUndoesTheRun) {
 using Sqlite = World;
 
 TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
-    insert<Ptrl>("EMPLEADO, FECHA", {"E1, 2026-03-02 08:00:59.990"});
-    const Finished shell = runProgram(
-        "sqlite3",
-        {database.location(),
-         "INSERT INTO PTH (EMPLEADO) VALUES ('e2 '); SELECT FECHA FROM PTRL WHERE EMPLEADO = 'e1'"});
-    EXPECT_EQ(shell.out, "2026-03-02T08:00:59.990\n") << shell.err.toStdString();
+    insert<Ptrl>("EMPLEADO, FECHA", {"E1, 2026-03-02 08:00:59.990", "Ñandú, 2026-03-03"});
+    {
+        db::Transaction tx{ctx.db};
+        tx.add(
+            Tev{{"01", "01", "2026", "03", "01"}, "TC", 0.1, 0, "1", "ana", day("1900-01-01"), at("00:00")});
+        tx.commit();
+    }
+    const Finished shell =
+        runProgram("sqlite3", {database.location(),
+                               "INSERT INTO PTH (EMPLEADO) VALUES ('e2 '); SELECT EMPLEADO, FECHA FROM "
+                               "PTRL ORDER BY FECHA; SELECT FECHA FROM TEV"});
+    EXPECT_EQ(shell.out, "E1|2026-03-02T08:00:59.990\nÑandú|2026-03-03T00:00:00.000\n1900-01-01\n")
+        << shell.err.toStdString();
     EXPECT_TRUE(db::fetch<Pth>(ctx.db, "E2"));
 }
 

@@ -100,6 +100,34 @@ TEST_P(ScheduleGeneration, ProgrammesBecomeSchedulesOverThePeriodsTimeRange) {
     EXPECT_THAT(desktop.documents, Contains(ctx.log.path()));
 }
 
+// A payroll larger than the run reads at once, whose names sort against their codes: each employee's days
+// are written in the order of the names, and the traced employee's lines come in its turn.
+TEST_P(ScheduleGeneration, ALargePayrollIsWrittenInTheOrderOfItsNames) {
+    constexpr int many = 1234;
+    const auto code = [](int i) { return QString{"B%1"}.arg(i, 4, 10, QChar{u'0'}); };
+    Lines employees, programmes;
+    for (int i = 0; i < many; ++i) {
+        employees += code(i) + QString{", Z%1, 01, PL, TM, MA"}.arg(many - i, 4, 10, QChar{u'0'});
+        programmes += "T, " + code(i) + ", 1, TM, " + (i % 2 ? "MA" : "NO") + ", 0, , , ";
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, TIPO_NOM, CLASE_NOM, TURNO, HORARIO", employees);
+    insert<Ptu>("TIPO_PRO, EMPLEADO, CNS, TURNO, HORARIO, N_PER_T, TP_PER, F_INI, ESTADO", programmes);
+    ctx.glo.qcn = {Qcn{{"01", "PL", "2026", "03", "01"}}};
+
+    EXPECT_EQ(schedules::generateFromProgrammes(ctx, {0, code(3)}), Outcome::Done);
+
+    Lines expected{"E1, 2026-03-01, NO", "E2, 2026-03-07, NO", "X1, 2026-03-03, NO"};
+    for (int i = many - 1; i >= 0; --i)
+        for (int d = 2; d <= 6; ++d)
+            expected += code(i) + QString{", 2026-03-0%1, "}.arg(d) + (i % 2 ? "MA" : "NO");
+    EXPECT_EQ(rows<Pthf>("EMPLEADO, FCH_PRG, HORARIO", "CNSPTHF"), expected);
+    const Lines log = traceLines();
+    EXPECT_THAT(log, Contains("-- Inicia generando 20260301 PARA EMPLEADO B0003"));
+    EXPECT_THAT(log, Contains("--GRABANDO PTHF EMPLEADO B0003 PTHF:FCH_PRG_DATE 06.03.2026 PTHF:HORARIO MA"));
+    EXPECT_THAT(log, testing::Not(Contains(Has("EMPLEADO B0004"))));
+    EXPECT_THAT(log, testing::Not(Contains(Has("EMPLEADO B0002"))));
+}
+
 TEST_P(ScheduleGeneration, APeriodWithoutTimeDatesOrRowsIsReported) {
     sql("UPDATE CPR SET FCH_FIN_TUR = NULL WHERE MES = '03'");
     ctx.glo.qcn = {Qcn{{"01", "PL", "2026", "03", "01"}}, Qcn{{"01", "PL", "2026", "04", "01"}},

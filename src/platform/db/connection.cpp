@@ -40,7 +40,7 @@ bool Query::next() {
 void Query::read(std::span<const Column* const> columns, void* record) const {
     for (int place = 0; const Column* column : columns) {
         switch (column->type) {
-            case Type::Text: column->set(record, text(place)); break;
+            case Type::Text: column->setText(record, text(place)); break;
             case Type::Date:
             case Type::Instant: column->set(record, instant(place)); break;
             default: column->set(record, real(place));

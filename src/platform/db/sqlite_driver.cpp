@@ -6,7 +6,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/db/driver.h"
 #include "platform/values/picture.h"
@@ -20,15 +23,38 @@ constexpr int lockPatienceMs = 5000;
 struct Database {
     sqlite3* handle = nullptr;
     QHash<QString, sqlite3_stmt*> idle;
+    // The statement that ended last, kept apart so that a run that steps one statement row after row finds
+    // it again without hashing its text each time.
+    QString recentText;
+    sqlite3_stmt* recent = nullptr;
+    // The bytes that the last cursor bound its texts from, for the next one to fill.
+    std::vector<char> spare;
 
     ~Database() {
         forgetStatements();
         sqlite3_close(handle);
     }
 
+    sqlite3_stmt* take(const QString& text) {
+        if (recent && recentText.size() == text.size() &&
+            (recentText.constData() == text.constData() || recentText == text))
+            return std::exchange(recent, nullptr);
+        const auto found = idle.find(text);
+        return found == idle.end() ? nullptr : std::exchange(*found, nullptr);
+    }
+
+    void giveBack(const QString& text, sqlite3_stmt* statement) {
+        constexpr int mostStatements = 200;
+        if (recent) sqlite3_finalize(std::exchange(idle[recentText], std::exchange(recent, nullptr)));
+        if (idle.size() > mostStatements) forgetStatements();
+        recentText = text;
+        recent = statement;
+    }
+
     void forgetStatements() {
         for (sqlite3_stmt* statement : std::as_const(idle)) sqlite3_finalize(statement);
         idle.clear();
+        sqlite3_finalize(std::exchange(recent, nullptr));
     }
 
     [[noreturn]] void fail() const {
@@ -40,26 +66,68 @@ struct Database {
     }
 };
 
-bool isAscii(const QString& text) {
-    char16_t seen = 0;
-    for (const QChar c : text) seen |= c.unicode();
-    return seen < 0x80;
+// Writes the digits of `value` into the `width` characters that end at `end`, as a picture fills them.
+void putDigits(char* end, int width, int value) {
+    for (; width-- > 0; value /= 10) *--end = static_cast<char>('0' + value % 10);
 }
 
-// Writes the text's UTF-8 at `at`, which has room for it, and answers where it ends.
-char* putUtf8(const QString& text, bool ascii, char* at) {
-    if (ascii)
-        return std::transform(text.begin(), text.end(), at,
-                              [](QChar c) { return static_cast<char>(c.unicode()); });
-    const QByteArray utf8 = text.toUtf8();
-    return std::copy(utf8.begin(), utf8.end(), at);
+char* putIso(Date date, char* at) {
+    int year = 0, month = 0, day = 0;
+    date.toQDate().getDate(&year, &month, &day);
+    putDigits(at + 4, 4, year);
+    at[4] = '-';
+    putDigits(at + 7, 2, month);
+    at[7] = '-';
+    putDigits(at + 10, 2, day);
+    return at + 10;
 }
 
-// The text that a value is bound as, if it is bound as one.
-std::optional<QString> boundText(const Value& value) {
-    if (const auto* text = value.as<QString>()) return *text;
-    if (value.isNull() || value.as<int64_t>() || value.as<double>() || value.as<Time>()) return std::nullopt;
-    return value.text();
+char* putIso(Instant instant, char* at) {
+    const Instant normal = Instant::fromTicks(instant.ticks());
+    at = putIso(normal.date, at);
+    const Time time = normal.time;
+    *at = 'T';
+    putDigits(at + 3, 2, time.hour());
+    at[3] = ':';
+    putDigits(at + 6, 2, time.minute());
+    at[6] = ':';
+    putDigits(at + 9, 2, time.second());
+    at[9] = '.';
+    putDigits(at + 13, 3, time.sinceMidnight() % ticksPerSecond * 10);
+    return at + 13;
+}
+
+// The most bytes that a value takes when it is bound as text: UTF-8 takes at most three bytes for each
+// UTF-16 unit, and dates and date-times are bound in their ISO form.
+size_t roomFor(const Value& value) {
+    if (const auto* text = value.as<QString>()) return 3 * static_cast<size_t>(text->size());
+    if (value.isNull()) return 0;
+    if (value.as<Date>()) return 10;
+    if (value.as<Instant>()) return 23;
+    return 0;
+}
+
+// Writes the UTF-8 of a text at `at`, which has room for it, and answers where it ends. Codes are nearly
+// always ASCII, which is copied as it goes.
+char* putUtf8(const QString& text, char* at) {
+    char* written = at;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            return std::copy(utf8.begin(), utf8.end(), at);
+        }
+        *written++ = static_cast<char>(c.unicode());
+    }
+    return written;
+}
+
+// Writes the text that a value is bound as and answers where it ends; null when it is not bound as text.
+char* putText(const Value& value, char* at) {
+    if (const auto* text = value.as<QString>()) return putUtf8(*text, at);
+    if (value.isNull()) return nullptr;
+    if (const auto* date = value.as<Date>()) return putIso(*date, at);
+    if (const auto* instant = value.as<Instant>()) return putIso(*instant, at);
+    return nullptr;
 }
 
 int bindOther(sqlite3_stmt* statement, int place, const Value& value) {
@@ -72,52 +140,43 @@ int bindOther(sqlite3_stmt* statement, int place, const Value& value) {
 class SqliteCursor final : public Cursor {
 public:
     SqliteCursor(std::shared_ptr<Database> database, const QString& text)
-        : database_(std::move(database)), text_(text) {
-        if (const auto found = database_->idle.find(text); found != database_->idle.end())
-            statement_ = std::exchange(*found, nullptr);
+        : database_(std::move(database)), text_(text), bytes_(std::move(database_->spare)) {
+        statement_ = database_->take(text);
         if (!statement_ && sqlite3_prepare_v2(database_->handle, text.toUtf8().constData(), -1, &statement_,
                                               nullptr) != SQLITE_OK)
             database_->fail();
     }
 
     ~SqliteCursor() override {
-        constexpr int mostStatements = 200;
         sqlite3_reset(statement_);
         // Its texts were the cursor's.
         sqlite3_clear_bindings(statement_);
-        if (database_->idle.size() > mostStatements) database_->forgetStatements();
-        sqlite3_finalize(std::exchange(database_->idle[text_], statement_));
+        database_->giveBack(text_, statement_);
+        database_->spare = std::move(bytes_);
     }
 
     // The texts are bound from bytes that the cursor keeps until it ends, so that SQLite need not copy each
-    // one: a row of sixty columns would otherwise cost sixty allocations. UTF-8 takes at most three bytes for
-    // each UTF-16 unit.
+    // one: a row of sixty columns would otherwise cost sixty allocations. The bytes pass from one cursor to
+    // the next, and the room is found first so that they do not move while they are bound.
     void bind(std::span<const Value> values) {
         if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement_), values.size()))
             throw Error{Error::Kind::Failed, "the statement and its values do not match"};
-        std::vector<std::pair<std::optional<QString>, bool>> texts;
-        texts.reserve(values.size());
-        qsizetype room = 0;
-        for (const Value& value : values) {
-            auto& [text, ascii] = texts.emplace_back(boundText(value), false);
-            if (!text) continue;
-            ascii = isAscii(*text);
-            room += (ascii ? 1 : 3) * text->size();
-        }
-        bytes_.resize(static_cast<size_t>(room));
+        size_t room = 0;
+        for (const Value& value : values) room += roomFor(value);
+        if (bytes_.size() < room) bytes_.resize(room);
         char* free = bytes_.data();
-        for (size_t i = 0; i < values.size(); ++i) {
-            const int place = static_cast<int>(i) + 1;
+        for (int place = 1; const Value& value : values) {
+            char* const start = free;
             int result = SQLITE_OK;
-            if (const auto& [text, ascii] = texts[i]; text) {
-                char* const start = free;
-                free = putUtf8(*text, ascii, free);
-                result = sqlite3_bind_text(statement_, place, text->isEmpty() ? "" : start,
-                                           static_cast<int>(free - start), SQLITE_STATIC);
+            if (char* const end = putText(value, start)) {
+                free = end;
+                result = sqlite3_bind_text(statement_, place, end == start ? "" : start,
+                                           static_cast<int>(end - start), SQLITE_STATIC);
             } else {
-                result = bindOther(statement_, place, values[i]);
+                result = bindOther(statement_, place, value);
             }
             if (result != SQLITE_OK) database_->fail();
+            ++place;
         }
     }
 
@@ -131,14 +190,38 @@ public:
 
     bool isNull(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     double real(int column) const override { return sqlite3_column_double(statement_, column); }
-    Instant instant(int column) const override { return Instant::fromIso(text(column)).value_or(Instant{}); }
+    // Dates come as ASCII, read without a QString of their own.
+    Instant instant(int column) const override {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (!bytes) return {};
+        int size = sqlite3_column_bytes(statement_, column);
+        while (size > 0 && bytes[size - 1] == ' ') --size;
+        constexpr int longest = 32;
+        std::array<char16_t, longest> wide{};
+        if (size > longest) return Instant::fromIso(text(column)).value_or(Instant{});
+        for (int i = 0; i < size; ++i) {
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+                return Instant::fromIso(text(column)).value_or(Instant{});
+            wide[static_cast<size_t>(i)] = static_cast<char16_t>(bytes[i]);
+        }
+        return Instant::fromIso(QStringView{wide.data(), size}).value_or(Instant{});
+    }
 
+    // A column often holds the same code row after row, which is converted once and then shared.
     QString text(int column) const override {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (!bytes || !*bytes) return {};
         int size = sqlite3_column_bytes(statement_, column);
         while (size > 0 && bytes[size - 1] == ' ') --size;
-        return QString::fromUtf8(bytes, size);
+        constexpr int shortest = 1, longest = 15;
+        if (size < shortest || size > longest) return QString::fromUtf8(bytes, size);
+        if (std::cmp_greater_equal(column, seen_.size())) seen_.resize(static_cast<size_t>(column) + 1);
+        auto& [seenBytes, seenText] = seen_[static_cast<size_t>(column)];
+        if (seenBytes != std::string_view{bytes, static_cast<size_t>(size)}) {
+            seenBytes.assign(bytes, static_cast<size_t>(size));
+            seenText = QString::fromUtf8(bytes, size);
+        }
+        return seenText;
     }
 
 private:
@@ -146,6 +229,8 @@ private:
     QString text_;
     sqlite3_stmt* statement_ = nullptr;
     std::vector<char> bytes_;
+    // The last short text read from each column, as bytes and as read.
+    mutable std::vector<std::pair<std::string, QString>> seen_;
     bool done_ = false;
 };
 

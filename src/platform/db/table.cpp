@@ -74,6 +74,10 @@ void Column::set(void* record, const Value& value) const {
     }
 }
 
+void Column::setText(void* record, QString text) const {
+    field<QString>(record, *this) = width && text.size() > width ? cut(text, width) : std::move(text);
+}
+
 bool Column::parse(void* record, const QString& text) const {
     std::optional<Value> value;
     switch (type) {

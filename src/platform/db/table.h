@@ -55,6 +55,8 @@ struct Column {
     Value get(const void* record) const;
     // Converts to the column's type and cuts to its width.
     void set(void* record, const Value& value) const;
+    // The same for a text column, without going through a Value: every row read sets its texts so.
+    void setText(void* record, QString text) const;
     // Reads the text form of Value::text(); false when the text is not of this column's type.
     bool parse(void* record, const QString& text) const;
 };
