@@ -11,10 +11,13 @@ using SharedOrg = std::shared_ptr<const OrgCodes>;
 // A shift record marked for correction.
 struct MarkedShift {
     QString empleado;
+    // FCH_PRG, by which the records are taken in turn, and its day.
+    Instant programmed;
     Date date;
     // "4" keeps only the salary subjects.
     QString manual;
     Instant entry, exit;
+    // Only for those paid by subjects, whose entries are kept by structure.
     SharedOrg org;
 };
 

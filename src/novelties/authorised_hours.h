@@ -18,6 +18,8 @@ public:
     explicit AuthorisedHours(db::Connection& db, const db::Sql& scope = {});
 
     double of(const Ptlq& line) const;
+    // Whether no line has authorised hours: then only HORAS counts, and of() needs no more of a line.
+    bool none() const { return authorisedPeriods_.empty(); }
 
 private:
     CodeMap<std::vector<PeriodKey>> authorisedPeriods_;

@@ -1,5 +1,7 @@
 #include "novelties/correction_novelties.h"
 
+#include <QScopeGuard>
+
 #include "core/pace.h"
 #include "novelties/authorised_hours.h"
 #include "novelties/valuation.h"
@@ -8,13 +10,71 @@
 namespace qarv::novelties {
 namespace {
 
-// The marked shift records of the payroll, whatever their dates, and what it takes to value them.
+// Employees are valued, and their entries corrected, this many at a time: each table is read once for a
+// block, and only what the block needs is kept.
+constexpr size_t blockSize = 500;
+// The most values that one IN list of a statement takes.
+constexpr size_t listSize = 1000;
+
+db::Sql isIn(const QString& column, std::span<const Value> values) {
+    return db::Sql{column + " IN "} + db::Sql::list({values.begin(), values.end()});
+}
+
+// Calls `read` with conditions that together take all these values, a list at a time.
+template <class Read>
+void inLists(const QString& column, const std::vector<Value>& values, Read read) {
+    for (size_t first = 0; first < values.size(); first += listSize)
+        read(isIn(column, std::span{values}.subspan(first, std::min(listSize, values.size() - first))));
+}
+
+// Some employees of the payroll, or all of them.
+struct EmployeeBlock {
+    bool whole = false;
+    std::vector<Value> codes;
+
+    db::Sql of(const Generation& run, const QString& table) const {
+        return whole ? run.ofPayroll(table) : isIn(table + ".EMPLEADO", codes);
+    }
+};
+
+// The payroll's employees in blocks, in the order in which the database sorts their codes: on any date,
+// the shift records of one block then come before those of the next.
+std::vector<EmployeeBlock> payrollBlocks(const Generation& run) {
+    std::vector<EmployeeBlock> blocks;
+    db::Select<Emp>{run.ctx.db}
+        .only("EMPLEADO")
+        .where("EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?", run.period.tipo_nom, run.period.clase_nom)
+        .orderBy("EMP.EMPLEADO")
+        .each([&](const Emp& emp) {
+            if (blocks.empty() || blocks.back().codes.size() == blockSize) blocks.emplace_back();
+            blocks.back().codes.emplace_back(emp.empleado);
+        });
+    return blocks;
+}
+
+// One copy of each set of organisational codes: most employees share theirs with many others.
+class OrgPool {
+public:
+    SharedOrg of(const OrgCodes& org) {
+        QString key;
+        org.visitColumns([&](const auto&... codes) { ((key += codes, key += u'\x1f'), ...); });
+        SharedOrg& kept = kept_[key];
+        if (!kept) kept = std::make_shared<const OrgCodes>(org);
+        return kept;
+    }
+
+private:
+    std::unordered_map<QString, SharedOrg> kept_;
+};
+
+// The marked shift records of a block of employees, whatever their dates, and what it takes to value them.
 class MarkedShifts {
 public:
-    explicit MarkedShifts(Generation& run) : run_(run), db_(run.ctx.db), pace_(run.ctx) {
-        readShifts();
+    MarkedShifts(Generation& run, const EmployeeBlock& block, const CodeMap<Hsl>& salaries, OrgPool& orgs,
+                 core::Pace& progress)
+        : run_(run), db_(run.ctx.db), block_(block), orgs_(orgs), pace_(run.ctx) {
+        readShifts(salaries, progress);
         if (shifts.empty()) return;
-        readSalaries();
         readLiquidation();
         if (std::ranges::any_of(earners, [](const auto& each) { return each.second.paidBySubjects(); }))
             readSubjects();
@@ -24,37 +84,85 @@ public:
     CodeMap<Earner> earners;
 
 private:
-    void readShifts() {
-        core::Pace progress{run_.ctx, run_.shiftRecords};
-        run_.workedPairs()
-            .where("PTUD.MANUAL IN ('3', '4')")
+    db::Select<Ptud> marked(const db::Sql& ofEmployees) const {
+        return run_.workedPairs(ofEmployees).where("PTUD.MANUAL IN ('3', '4')");
+    }
+
+    void readShifts(const CodeMap<Hsl>& salaries, core::Pace& progress) {
+        std::vector<int32_t> ids;
+        marked(block_.of(run_, "PTUD"))
+            .only("CNSPTUD, EMPLEADO, FCH_PRG, MANUAL, HORA_ENTRADA_LQ, HORA_SALIDA_LQ")
             .orderBy("PTUD.FCH_PRG, PTUD.EMPLEADO, PTUD.MANUAL, PTUD.CNSPTUD")
             .each([&](const Ptud& pair) {
                 progress.step();
-                shifts.push_back({pair.empleado, pair.fch_prg.date, pair.manual, pair.hora_entrada_lq,
-                                  pair.hora_salida_lq, shared(pair.empleado, pair)});
-                earners[pair.empleado].liquidated.try_emplace(pair.fch_prg.date);
+                shifts.push_back({pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
+                                  pair.hora_entrada_lq, pair.hora_salida_lq, nullptr});
+                ids.push_back(pair.cnsptud);
+                const auto [earner, isNew] = earners.try_emplace(pair.empleado);
+                if (isNew)
+                    if (const Hsl* salary = findIn(salaries, pair.empleado)) earner->second.salary = *salary;
+                earner->second.liquidated.try_emplace(pair.fch_prg.date);
             });
+        readSubjectOrgs(ids);
     }
 
-    void readSalaries() {
-        for (const auto& [employee, salary] : run_.ctx.dvlq.oCnsHsl())
-            if (Earner* earner = findIn(earners, employee)) earner->salary = salary;
+    // Only those paid by subjects keep their entries by structure, that of the shift record.
+    void readSubjectOrgs(const std::vector<int32_t>& ids) {
+        std::vector<Value> codes;
+        for (const auto& [employee, earner] : earners)
+            if (earner.paidBySubjects()) codes.emplace_back(employee);
+        std::unordered_map<int32_t, SharedOrg> orgOf;
+        inLists("PTUD.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            marked(ofSome).only("CNSPTUD, " + orgColumns()).each([&](const Ptud& pair) {
+                orgOf[pair.cnsptud] = orgs_.of(pair);
+            });
+        });
+        for (size_t i = 0; i < shifts.size(); ++i)
+            if (const auto found = orgOf.find(ids[i]); found != orgOf.end()) shifts[i].org = found->second;
     }
 
     void readLiquidation() {
         const auto [first, last] = std::ranges::minmax(shifts, {}, &MarkedShift::date);
+        const PeriodKey& payroll = run_.period;
+        // The lines of each employee and date in the order in which they were written. The payroll is
+        // compared here: by it, the database would read the lines of the whole payroll for each block.
         db::Select<Ptlq>{db_}
-            .only("EMPLEADO, CONCEPTO, F_NOVEDAD, " + orgColumns())
-            .where("TIPO_NOM = ? AND CLASE_NOM = ?", run_.period.tipo_nom, run_.period.clase_nom)
-            .where("F_NOVEDAD >= ? AND F_NOVEDAD < ?", startOf(first.date), startOf(last.date + 1))
-            .orderBy("CNSPTLQ")
+            .only("CNSPTLQ, TIPO_NOM, CLASE_NOM, EMPLEADO, CONCEPTO, F_NOVEDAD")
+            .where(block_.of(run_, "PTLQ"))
+            .where("PTLQ.F_NOVEDAD >= ? AND PTLQ.F_NOVEDAD < ?", startOf(first.date), startOf(last.date + 1))
+            .orderBy("PTLQ.EMPLEADO, PTLQ.F_NOVEDAD, PTLQ.CNSPTLQ")
             .each([&](const Ptlq& line) {
                 pace_.step();
+                if (!sameCode(line.tipo_nom, payroll.tipo_nom) ||
+                    !sameCode(line.clase_nom, payroll.clase_nom))
+                    return;
                 Earner* earner = findIn(earners, line.empleado);
                 if (auto* lines = earner ? findIn(earner->liquidated, line.f_novedad.date) : nullptr)
-                    lines->push_back({line.concepto, shared(line.empleado, line)});
+                    lines->push_back({line.cnsptlq, line.concepto, nullptr});
             });
+        readOpeningOrgs();
+    }
+
+    // An employee's entry of a concept takes the codes of the first line of the concept that it meets,
+    // and it meets the lines date by date: those are the only codes read.
+    void readOpeningOrgs() {
+        std::unordered_map<int32_t, LiquidatedLine*> opening;
+        std::vector<Value> ids;
+        for (auto& [employee, earner] : earners) {
+            if (!earner.salary || earner.paidBySubjects()) continue;
+            CodeSet met;
+            for (auto& [date, lines] : earner.liquidated)
+                for (LiquidatedLine& line : lines)
+                    if (met.insert(line.concepto).second) {
+                        opening[line.cnsptlq] = &line;
+                        ids.emplace_back(line.cnsptlq);
+                    }
+        }
+        inLists("PTLQ.CNSPTLQ", ids, [&](const db::Sql& ofSome) {
+            db::Select<Ptlq>{db_}.only("CNSPTLQ, " + orgColumns()).where(ofSome).each([&](const Ptlq& line) {
+                opening.at(line.cnsptlq)->org = orgs_.of(line);
+            });
+        });
     }
 
     void readSubjects() {
@@ -64,33 +172,44 @@ private:
                 if (earner && earner->paidBySubjects()) take(*earner, row);
             };
         };
-        db::Select<Emp>{db_}.only("EMPLEADO, F_ULT_SALAR").each(forEarner([](Earner& earner, const Emp& emp) {
-            earner.f_ult_salar = emp.f_ult_salar;
-        }));
-        db::Select<Hsl>{db_}.orderBy("F_AUMENTO, CNSHSL").each(forEarner([](Earner& earner, const Hsl& hsl) {
-            earner.history.push_back(hsl);
-        }));
-        db::Select<Empm>{db_}.orderBy("CNSEMPM").each(
-            forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
-    }
-
-    SharedOrg shared(const QString& employee, const OrgCodes& org) {
-        SharedOrg& last = lastOrg_[employee];
-        if (!last || compareOrg(*last, org) != 0) last = std::make_shared<const OrgCodes>(org);
-        return last;
+        db::Select<Emp>{db_}
+            .only("EMPLEADO, F_ULT_SALAR")
+            .where(block_.of(run_, "EMP"))
+            .each(forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
+        db::Select<Hsl>{db_}
+            .where(block_.of(run_, "HSL"))
+            .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
+            .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
+        db::Select<Empm>{db_}
+            .where(block_.of(run_, "EMPM"))
+            .orderBy("EMPM.CNSEMPM")
+            .each(forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
     }
 
     Generation& run_;
     db::Connection& db_;
+    const EmployeeBlock& block_;
+    OrgPool& orgs_;
     core::Pace pace_;
-    CodeMap<SharedOrg> lastOrg_;
 };
 
 // Hours by employee and concept.
 class HourSums {
 public:
-    void add(const QString& employee, const QString& concepto, double hours) {
-        sums_[employee][concepto] += hours;
+    // `order` is where the line stands among those written, by which the sums add up.
+    void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
+        lines_[employee][concepto].push_back({order, hours});
+    }
+
+    // Adds up each sum in the order of its lines, as the sums of a read in that order would.
+    void settle() {
+        for (auto& [employee, byConcept] : lines_)
+            for (auto& [concepto, lines] : byConcept) {
+                std::ranges::sort(lines);
+                double& sum = sums_[employee][concepto];
+                for (const auto& [order, hours] : lines) sum += hours;
+            }
+        lines_ = {};
     }
 
     // A concept counts together with its correction, so that earlier corrections are not paid again.
@@ -104,6 +223,7 @@ public:
     }
 
 private:
+    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
     CodeMap<CodeMap<double>> sums_;
 };
 
@@ -119,10 +239,23 @@ public:
 
     void write(const Accumulator& accumulator) {
         findPeriods(accumulator.dates());
-        if (span_.found()) sumHours();
-        for (const Accumulated* entry : accumulator.entries()) {
-            pace_.step();
-            write(*entry);
+        const std::vector<const Accumulated*> entries = accumulator.entries();
+        for (auto first = entries.begin(); first != entries.end();) {
+            // The entries of the next block of employees, who follow each other in the order of writing.
+            std::vector<Value> employees;
+            auto end = first;
+            for (; end != entries.end(); ++end) {
+                const QString& employee = (*end)->empleado;
+                if (employees.empty() || !sameCode(employees.back().text(), employee)) {
+                    if (employees.size() == blockSize) break;
+                    employees.emplace_back(employee);
+                }
+            }
+            if (span_.found()) sumHours(employees);
+            for (; first != end; ++first) {
+                pace_.step();
+                write(**first);
+            }
         }
     }
 
@@ -140,25 +273,32 @@ private:
     }
 
     // Of every payroll: what an employee was paid before a transfer counts too.
-    void sumHours() {
+    void sumHours(const std::vector<Value>& employees) {
         db::Connection& db = run_.ctx.db;
-        const db::Sql inSpan{
-            QString{"ANO %1 MES %1 PERIODO BETWEEN ? AND ?"}.arg(db.dialect().concatenation()), span_.prdIni,
-            span_.prdFin};
+        const auto ofBlock = [&](const QString& table) {
+            return db::Sql{QString{"%1.ANO %2 %1.MES %2 %1.PERIODO BETWEEN ? AND ? AND "}.arg(
+                               table, db.dialect().concatenation()),
+                           span_.prdIni, span_.prdFin} +
+                   isIn(table + ".EMPLEADO", employees);
+        };
+        paid_ = {};
+        liquidated_ = {};
         db::Select<Mlq>{db}
-            .only("EMPLEADO, CONCEPTO, HORAS")
-            .where(inSpan)
-            .orderBy("CNSMLQ")
-            .each([&](const Mlq& line) { paid_.add(line.empleado, line.concepto, line.horas); });
-        const AuthorisedHours hours{db, inSpan};
+            .only("CNSMLQ, EMPLEADO, CONCEPTO, HORAS")
+            .where(ofBlock("MLQ"))
+            .each([&](const Mlq& line) { paid_.add(line.empleado, line.concepto, line.cnsmlq, line.horas); });
+        const AuthorisedHours hours{db, ofBlock("PTLQ")};
+        // The lines come as the database finds them, which spares it a sort.
         db::Select<Ptlq>{db}
-            .only(QString{"CONCEPTO, "} + AuthorisedHours::columns)
-            .where(inSpan)
-            .orderBy("CNSPTLQ")
+            .only(hours.none() ? QString{"CNSPTLQ, EMPLEADO, CONCEPTO, HORAS"}
+                               : QString{"CNSPTLQ, CONCEPTO, "} + AuthorisedHours::columns)
+            .where(ofBlock("PTLQ"))
             .each([&](const Ptlq& line) {
                 pace_.step();
-                liquidated_.add(line.empleado, line.concepto, hours.of(line));
+                liquidated_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
             });
+        paid_.settle();
+        liquidated_.settle();
     }
 
     void write(const Accumulated& entry) {
@@ -203,19 +343,36 @@ private:
 };
 
 void generateCorrections(Generation& run, const ValuationSettings& settings) {
-    if (!run.payrollType) return settings.trace.noPayrollTypeForCorrections();
-    settings.trace.correctionSelection();
-    const MarkedShifts marked{run};
+    const GeneratorTrace& trace = settings.trace;
+    if (!run.payrollType) return trace.noPayrollTypeForCorrections();
+    trace.correctionSelection();
     const CodeMap<Cpt> concepts = db::Select<Cpt>{run.ctx.db}.by(&Cpt::concepto);
+    const CodeMap<Hsl> salaries = run.ctx.dvlq.oCnsHsl();
 
     Valuation valuation{settings, *run.payrollType, concepts};
+    // The debug lines follow the dates met so far over the whole payroll, so they take it at once.
+    const std::vector<EmployeeBlock> blocks =
+        trace.debugging() ? std::vector{EmployeeBlock{.whole = true}} : payrollBlocks(run);
+    HeldLines held;
+    if (blocks.size() > 1) trace.holdIn(&held);
+    const auto stopHolding = qScopeGuard([&] { trace.holdIn(nullptr); });
+    core::Pace progress{run.ctx, run.shiftRecords};
     core::Pace pace{run.ctx};
-    for (const MarkedShift& shift : marked.shifts) {
-        pace.step();
-        valuation.add(shift, marked.earners.at(shift.empleado));
+    OrgPool orgs;
+    for (const EmployeeBlock& block : blocks) {
+        const MarkedShifts marked{run, block, salaries, orgs, progress};
+        held.nextBlock();
+        for (const MarkedShift& shift : marked.shifts) {
+            pace.step();
+            held.about(shift.programmed);
+            valuation.add(shift, marked.earners.at(shift.empleado));
+        }
     }
+    trace.holdIn(nullptr);
+    held.release(run.ctx.log);
+
     if (valuation.accumulator().empty()) return run.tell("No existe Novedades de Tiempos para generar");
-    CorrectionWriter{run, settings.trace, concepts}.write(valuation.accumulator());
+    CorrectionWriter{run, trace, concepts}.write(valuation.accumulator());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 namespace qarv::novelties {
 
 struct LiquidatedLine {
+    int32_t cnsptlq = 0;
     QString concepto;
+    // Only on the line that opens the employee's entry of its concept, which takes them.
     SharedOrg org;
 };
 
