@@ -52,6 +52,136 @@ std::vector<EmployeeBlock> payrollBlocks(const Generation& run) {
     return blocks;
 }
 
+// The valid pairs with an entry that are marked for correction.
+db::Select<Ptud> markedPairs(const Generation& run, const db::Sql& ofEmployees) {
+    return run.workedPairs(ofEmployees).where("PTUD.MANUAL IN ('3', '4')");
+}
+
+// The first and the last programmed date of the payroll's marked records, if it has any.
+DateRange markedDates(const Generation& run) {
+    const auto end = [&](const QString& order) {
+        const auto pair = markedPairs(run, run.ofPayroll("PTUD")).only("FCH_PRG").orderBy(order).first();
+        return pair ? pair->fch_prg.date : Date{};
+    };
+    return {end("PTUD.FCH_PRG"), end("PTUD.FCH_PRG DESC")};
+}
+
+db::Sql inSpan(db::Connection& db, const QString& table, const PeriodSpan& span) {
+    return db::Sql{
+        QString{"%1.ANO %2 %1.MES %2 %1.PERIODO BETWEEN ? AND ?"}.arg(table, db.dialect().concatenation()),
+        span.prdIni, span.prdFin};
+}
+
+// How the texts compare once joined, without joining them for every line.
+int compareJoined(std::initializer_list<QStringView> parts, QStringView joined) {
+    qsizetype at = 0;
+    for (const QStringView part : parts)
+        for (const QChar c : part) {
+            if (at == joined.size()) return 1;
+            if (c != joined[at]) return c < joined[at] ? -1 : 1;
+            ++at;
+        }
+    return at == joined.size() ? 0 : -1;
+}
+
+bool holds(const PeriodSpan& span, const PeriodKey& period) {
+    const std::initializer_list<QStringView> key{period.ano, period.mes, period.periodo};
+    return compareJoined(key, span.prdIni) >= 0 && compareJoined(key, span.prdFin) <= 0;
+}
+
+// Hours by employee and concept.
+class HourSums {
+public:
+    // `order` is where the line stands among those written, by which the sums add up.
+    void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
+        lines_[employee][concepto].push_back({order, hours});
+    }
+
+    // Adds up each sum in the order of its lines, as the sums of a read in that order would.
+    void settle() {
+        for (auto& [employee, byConcept] : lines_)
+            for (auto& [concepto, lines] : byConcept) {
+                std::ranges::sort(lines);
+                double& sum = sums_[employee][concepto];
+                for (const auto& [order, hours] : lines) sum += hours;
+            }
+        lines_ = {};
+    }
+
+    // Of the entry's concept and of its correction.
+    double of(const Accumulated& entry, const QString& correction) const {
+        const auto* byConcept = findIn(sums_, entry.empleado);
+        const auto sum = [&](const QString& concepto) {
+            const double* hours = byConcept ? findIn(*byConcept, concepto) : nullptr;
+            return hours ? *hours : 0;
+        };
+        return sum(entry.concepto) + (sameCode(entry.concepto, correction) ? 0 : sum(correction));
+    }
+
+private:
+    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
+    CodeMap<CodeMap<double>> sums_;
+};
+
+// The liquidated hours of the lines of a span, given one employee's after another's: where a line of the
+// employee in a period has authorised hours, HORAS_AUT counts for all the lines of that period.
+class LiquidatedHours {
+public:
+    // What add() needs of a line, besides its EMPLEADO.
+    static constexpr auto columns =
+        "CNSPTLQ, CONCEPTO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, HORAS, HORAS_AUT";
+
+    void add(const Ptlq& line) {
+        if (!employee_.empty() && !sameCode(employee_.front().empleado, line.empleado)) settleEmployee();
+        employee_.push_back(line);
+    }
+
+    const HourSums& sums() {
+        settleEmployee();
+        sums_.settle();
+        return sums_;
+    }
+
+private:
+    void settleEmployee() {
+        AuthorisedHours hours;
+        for (const Ptlq& line : employee_) hours.add(line);
+        for (const Ptlq& line : employee_)
+            sums_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
+        employee_.clear();
+    }
+
+    std::vector<Ptlq> employee_;
+    HourSums sums_;
+};
+
+// What some employees were paid in a span, of every payroll: what was paid before a transfer counts too.
+HourSums paidHours(db::Connection& db, const PeriodSpan& span, const db::Sql& ofEmployees) {
+    HourSums paid;
+    db::Select<Mlq>{db}
+        .only("CNSMLQ, EMPLEADO, CONCEPTO, HORAS")
+        .where(inSpan(db, "MLQ", span))
+        .where(ofEmployees)
+        .each([&](const Mlq& line) { paid.add(line.empleado, line.concepto, line.cnsmlq, line.horas); });
+    paid.settle();
+    return paid;
+}
+
+QString correctionOf(const CodeMap<QString>& corrections, const QString& concepto) {
+    const QString* configured = findIn(corrections, concepto);
+    return configured ? *configured : QString{};
+}
+
+// An entry from the liquidation is corrected by the hours of its concept and of its correction together,
+// so that earlier corrections are not paid again.
+void takeHours(Accumulated& entry, const HourSums& liquidated, const HourSums& paid,
+               const CodeMap<QString>& corrections) {
+    if (!entry.fromLiquidation) return;
+    const QString correction = correctionOf(corrections, entry.concepto);
+    entry.liquidated = liquidated.of(entry, correction);
+    entry.paid = paid.of(entry, correction);
+}
+
 // One copy of each set of organisational codes: most employees share theirs with many others.
 class OrgPool {
 public:
@@ -67,12 +197,13 @@ private:
     std::unordered_map<QString, SharedOrg> kept_;
 };
 
-// The marked shift records of a block of employees, whatever their dates, and what it takes to value them.
+// The marked shift records of a block of employees, whatever their dates, and what it takes to value them;
+// and, in the same read of their liquidation, their liquidated hours in the periods to correct.
 class MarkedShifts {
 public:
     MarkedShifts(Generation& run, const EmployeeBlock& block, const CodeMap<Hsl>& salaries, OrgPool& orgs,
-                 core::Pace& progress)
-        : run_(run), db_(run.ctx.db), block_(block), orgs_(orgs), pace_(run.ctx) {
+                 core::Pace& progress, const PeriodSpan& corrected)
+        : run_(run), db_(run.ctx.db), block_(block), orgs_(orgs), corrected_(corrected), pace_(run.ctx) {
         readShifts(salaries, progress);
         if (shifts.empty()) return;
         readLiquidation();
@@ -82,11 +213,10 @@ public:
 
     std::vector<MarkedShift> shifts;
     CodeMap<Earner> earners;
+    LiquidatedHours liquidated;
 
 private:
-    db::Select<Ptud> marked(const db::Sql& ofEmployees) const {
-        return run_.workedPairs(ofEmployees).where("PTUD.MANUAL IN ('3', '4')");
-    }
+    db::Select<Ptud> marked(const db::Sql& ofEmployees) const { return markedPairs(run_, ofEmployees); }
 
     void readShifts(const CodeMap<Hsl>& salaries, core::Pace& progress) {
         std::vector<int32_t> ids;
@@ -123,16 +253,20 @@ private:
 
     void readLiquidation() {
         const auto [first, last] = std::ranges::minmax(shifts, {}, &MarkedShift::date);
+        db::Sql which{"PTLQ.F_NOVEDAD >= ? AND PTLQ.F_NOVEDAD < ?", startOf(first.date),
+                      startOf(last.date + 1)};
+        if (corrected_.found()) which = "(" + which + " OR " + inSpan(db_, "PTLQ", corrected_) + ")";
         const PeriodKey& payroll = run_.period;
         // The lines of each employee and date in the order in which they were written. The payroll is
         // compared here: by it, the database would read the lines of the whole payroll for each block.
         db::Select<Ptlq>{db_}
-            .only("CNSPTLQ, TIPO_NOM, CLASE_NOM, EMPLEADO, CONCEPTO, F_NOVEDAD")
+            .only(QString{"EMPLEADO, F_NOVEDAD, "} + LiquidatedHours::columns)
             .where(block_.of(run_, "PTLQ"))
-            .where("PTLQ.F_NOVEDAD >= ? AND PTLQ.F_NOVEDAD < ?", startOf(first.date), startOf(last.date + 1))
+            .where(which)
             .orderBy("PTLQ.EMPLEADO, PTLQ.F_NOVEDAD, PTLQ.CNSPTLQ")
             .each([&](const Ptlq& line) {
                 pace_.step();
+                if (corrected_.found() && holds(corrected_, line)) liquidated.add(line);
                 if (!sameCode(line.tipo_nom, payroll.tipo_nom) ||
                     !sameCode(line.clase_nom, payroll.clase_nom))
                     return;
@@ -190,56 +324,41 @@ private:
     db::Connection& db_;
     const EmployeeBlock& block_;
     OrgPool& orgs_;
+    const PeriodSpan& corrected_;
     core::Pace pace_;
-};
-
-// Hours by employee and concept.
-class HourSums {
-public:
-    // `order` is where the line stands among those written, by which the sums add up.
-    void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
-        lines_[employee][concepto].push_back({order, hours});
-    }
-
-    // Adds up each sum in the order of its lines, as the sums of a read in that order would.
-    void settle() {
-        for (auto& [employee, byConcept] : lines_)
-            for (auto& [concepto, lines] : byConcept) {
-                std::ranges::sort(lines);
-                double& sum = sums_[employee][concepto];
-                for (const auto& [order, hours] : lines) sum += hours;
-            }
-        lines_ = {};
-    }
-
-    // A concept counts together with its correction, so that earlier corrections are not paid again.
-    double of(const Accumulated& entry, const QString& correction) const {
-        const auto* byConcept = findIn(sums_, entry.empleado);
-        const auto sum = [&](const QString& concepto) {
-            const double* hours = byConcept ? findIn(*byConcept, concepto) : nullptr;
-            return hours ? *hours : 0;
-        };
-        return sum(entry.concepto) + (sameCode(entry.concepto, correction) ? 0 : sum(correction));
-    }
-
-private:
-    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
-    CodeMap<CodeMap<double>> sums_;
 };
 
 // Turns the accumulated entries into novelties, each under the correction concept of its own.
 class CorrectionWriter {
 public:
-    CorrectionWriter(Generation& run, const GeneratorTrace& trace, const CodeMap<Cpt>& concepts)
-        : run_(run),
-          trace_(trace),
-          concepts_(concepts),
-          corrections_(run.ctx.dvlq.varCptGen("Ptud:CptoCorrec")),
-          pace_(run.ctx) {}
+    CorrectionWriter(Generation& run, const GeneratorTrace& trace, const CodeMap<Cpt>& concepts,
+                     const CodeMap<QString>& corrections)
+        : run_(run), trace_(trace), concepts_(concepts), corrections_(corrections), pace_(run.ctx) {}
 
-    void write(const Accumulator& accumulator) {
-        findPeriods(accumulator.dates());
-        const std::vector<const Accumulated*> entries = accumulator.entries();
+    // `summed` is the span of periods over which the entries already hold their hours.
+    void write(Accumulator& accumulator, const std::vector<Cpr>& periods, const PeriodSpan& summed) {
+        findPeriods(periods, accumulator.dates());
+        const std::vector<Accumulated*> entries = accumulator.entries();
+        if (span_.prdIni != summed.prdIni || span_.prdFin != summed.prdFin) sumAgain(entries);
+        for (const Accumulated* entry : entries) {
+            pace_.step();
+            write(*entry);
+        }
+    }
+
+private:
+    void findPeriods(const std::vector<Cpr>& periods, DateRange dates) {
+        trace_.beforePeriods(dates);
+        span_ = buscarCpr(periods, dates);
+        trace_.afterPeriods(dates, span_);
+        if (!span_.found()) trace_.noPeriods(dates);
+    }
+
+    // Over the periods that the valued records reach, a block of employees at a time.
+    void sumAgain(const std::vector<Accumulated*>& entries) {
+        for (Accumulated* entry : entries) entry->liquidated = entry->paid = 0;
+        if (!span_.found()) return;
+        db::Connection& db = run_.ctx.db;
         for (auto first = entries.begin(); first != entries.end();) {
             // The entries of the next block of employees, who follow each other in the order of writing.
             std::vector<Value> employees;
@@ -251,60 +370,26 @@ public:
                     employees.emplace_back(employee);
                 }
             }
-            if (span_.found()) sumHours(employees);
-            for (; first != end; ++first) {
-                pace_.step();
-                write(**first);
-            }
+            const auto ofBlock = [&](const QString& table) { return isIn(table + ".EMPLEADO", employees); };
+            LiquidatedHours liquidated;
+            db::Select<Ptlq>{db}
+                .only(QString{"EMPLEADO, "} + LiquidatedHours::columns)
+                .where(inSpan(db, "PTLQ", span_))
+                .where(ofBlock("PTLQ"))
+                .orderBy("PTLQ.EMPLEADO, PTLQ.F_NOVEDAD, PTLQ.CNSPTLQ")
+                .each([&](const Ptlq& line) {
+                    pace_.step();
+                    liquidated.add(line);
+                });
+            const HourSums& sums = liquidated.sums();
+            const HourSums paid = paidHours(db, span_, ofBlock("MLQ"));
+            for (; first != end; ++first) takeHours(**first, sums, paid, corrections_);
         }
     }
 
-private:
-    void findPeriods(DateRange dates) {
-        trace_.beforePeriods(dates);
-        span_ = buscarCpr(
-            db::Select<Cpr>{run_.ctx.db}
-                .where("TIPO_NOM = ? AND CLASE_NOM = ?", run_.period.tipo_nom, run_.period.clase_nom)
-                .orderBy("ANO, MES, PERIODO")
-                .all(),
-            dates);
-        trace_.afterPeriods(dates, span_);
-        if (!span_.found()) trace_.noPeriods(dates);
-    }
-
-    // Of every payroll: what an employee was paid before a transfer counts too.
-    void sumHours(const std::vector<Value>& employees) {
-        db::Connection& db = run_.ctx.db;
-        const auto ofBlock = [&](const QString& table) {
-            return db::Sql{QString{"%1.ANO %2 %1.MES %2 %1.PERIODO BETWEEN ? AND ? AND "}.arg(
-                               table, db.dialect().concatenation()),
-                           span_.prdIni, span_.prdFin} +
-                   isIn(table + ".EMPLEADO", employees);
-        };
-        paid_ = {};
-        liquidated_ = {};
-        db::Select<Mlq>{db}
-            .only("CNSMLQ, EMPLEADO, CONCEPTO, HORAS")
-            .where(ofBlock("MLQ"))
-            .each([&](const Mlq& line) { paid_.add(line.empleado, line.concepto, line.cnsmlq, line.horas); });
-        const AuthorisedHours hours{db, ofBlock("PTLQ")};
-        // The lines come as the database finds them, which spares it a sort.
-        db::Select<Ptlq>{db}
-            .only(hours.none() ? QString{"CNSPTLQ, EMPLEADO, CONCEPTO, HORAS"}
-                               : QString{"CNSPTLQ, CONCEPTO, "} + AuthorisedHours::columns)
-            .where(ofBlock("PTLQ"))
-            .each([&](const Ptlq& line) {
-                pace_.step();
-                liquidated_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
-            });
-        paid_.settle();
-        liquidated_.settle();
-    }
-
     void write(const Accumulated& entry) {
-        const QString* configured = findIn(corrections_, entry.concepto);
         Nvn nvn;
-        nvn.concepto = configured ? *configured : QString{};
+        nvn.concepto = correctionOf(corrections_, entry.concepto);
         nvn.horas = entry.horas;
         nvn.valor = entry.valor;
         if (isBlank(nvn.concepto)) return trace_.noCorrectionConcept(entry);
@@ -320,13 +405,12 @@ private:
 
     // False when all have been paid: there are no negative corrections.
     bool valueUnpaidHours(const Accumulated& entry, Nvn& nvn) {
-        const double liquidated = liquidated_.of(entry, nvn.concepto);
-        paidHours_ = paid_.of(entry, nvn.concepto);
-        trace_.compared(entry, nvn.concepto, span_, liquidated, paidHours_);
+        paidHours_ = entry.paid;
+        trace_.compared(entry, nvn.concepto, span_, entry.liquidated, paidHours_);
         // Sums that differ only in their last binary digits are equal.
-        if (roundTo(liquidated - paidHours_, 9) <= 0) return false;
+        if (roundTo(entry.liquidated - paidHours_, 9) <= 0) return false;
         factor_ = entry.factor > 0 ? entry.factor : 1;
-        nvn.horas = liquidated - paidHours_;
+        nvn.horas = entry.liquidated - paidHours_;
         nvn.valor = nvn.horas * factor_;
         return true;
     }
@@ -334,10 +418,9 @@ private:
     Generation& run_;
     const GeneratorTrace& trace_;
     const CodeMap<Cpt>& concepts_;
-    CodeMap<QString> corrections_;
+    const CodeMap<QString>& corrections_;
     core::Pace pace_;
     PeriodSpan span_;
-    HourSums paid_, liquidated_;
     // Of the last entry that was corrected.
     double paidHours_ = 0, factor_ = 0;
 };
@@ -346,8 +429,19 @@ void generateCorrections(Generation& run, const ValuationSettings& settings) {
     const GeneratorTrace& trace = settings.trace;
     if (!run.payrollType) return trace.noPayrollTypeForCorrections();
     trace.correctionSelection();
-    const CodeMap<Cpt> concepts = db::Select<Cpt>{run.ctx.db}.by(&Cpt::concepto);
+    db::Connection& db = run.ctx.db;
+    const CodeMap<Cpt> concepts = db::Select<Cpt>{db}.by(&Cpt::concepto);
     const CodeMap<Hsl> salaries = run.ctx.dvlq.oCnsHsl();
+    const CodeMap<QString> corrections = run.ctx.dvlq.varCptGen("Ptud:CptoCorrec");
+    const std::vector<Cpr> periods =
+        db::Select<Cpr>{db}
+            .where("TIPO_NOM = ? AND CLASE_NOM = ?", run.period.tipo_nom, run.period.clase_nom)
+            .orderBy("ANO, MES, PERIODO")
+            .all();
+    // The entries are corrected over the periods from the first record valued to the last, known only
+    // at the end. Those of the first and the last marked record nearly always give the same, and each
+    // block sums its hours over them as it reads its liquidation.
+    const PeriodSpan likely = buscarCpr(periods, markedDates(run));
 
     Valuation valuation{settings, *run.payrollType, concepts};
     // The debug lines follow the dates met so far over the whole payroll, so they take it at once.
@@ -360,19 +454,25 @@ void generateCorrections(Generation& run, const ValuationSettings& settings) {
     core::Pace pace{run.ctx};
     OrgPool orgs;
     for (const EmployeeBlock& block : blocks) {
-        const MarkedShifts marked{run, block, salaries, orgs, progress};
+        MarkedShifts marked{run, block, salaries, orgs, progress, likely};
         held.nextBlock();
         for (const MarkedShift& shift : marked.shifts) {
             pace.step();
             held.about(shift.programmed);
             valuation.add(shift, marked.earners.at(shift.empleado));
         }
+        if (!likely.found() || marked.shifts.empty()) continue;
+        const HourSums& liquidated = marked.liquidated.sums();
+        const HourSums paid = paidHours(db, likely, block.of(run, "MLQ"));
+        for (const auto& [employee, earner] : marked.earners)
+            if (auto* entries = valuation.accumulator().entriesOf(employee))
+                for (Accumulated& entry : *entries) takeHours(entry, liquidated, paid, corrections);
     }
     trace.holdIn(nullptr);
     held.release(run.ctx.log);
 
     if (valuation.accumulator().empty()) return run.tell("No existe Novedades de Tiempos para generar");
-    CorrectionWriter{run, trace, concepts}.write(valuation.accumulator());
+    CorrectionWriter{run, trace, concepts, corrections}.write(valuation.accumulator(), periods, likely);
 }
 
 }  // namespace

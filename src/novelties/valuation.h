@@ -40,6 +40,7 @@ public:
 
     void add(const MarkedShift& shift, const Earner& earner);
     const Accumulator& accumulator() const { return accumulator_; }
+    Accumulator& accumulator() { return accumulator_; }
 
 private:
     void porPtlq(const MarkedShift& shift, const Earner& earner);

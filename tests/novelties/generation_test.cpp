@@ -152,8 +152,9 @@ TEST_P(Generation, SubjectsAreValuedByTheSalaryInForceAndNeverCorrected) {
 }
 
 // More employees than the run values at a time, with A1 and E1 among the first and S1 and Z1 among the
-// last: the trace keeps the order of the dates, the periods reach from the earliest record of any employee
-// to the latest, and the novelties are numbered as one list.
+// last: the trace keeps the order of the dates, the periods reach from the earliest record valued of any
+// employee to the latest, and the novelties are numbered as one list. The second time, Z1's first record
+// comes before every period, but it is not valued and so changes nothing of that reach.
 TEST_P(Generation, ALargePayrollIsCorrectedAsASmallOne) {
     Lines employees{"A1, Ávila, 01, PL, 2026-01-01", "Z1, Zea, 01, PL, 2026-01-01"}, salaries, lines;
     Lines expected{"1, E1, CORD, 10, 20000, C2"};
@@ -176,12 +177,21 @@ TEST_P(Generation, ALargePayrollIsCorrectedAsASmallOne) {
     worked("A1", "2026-02-15 08:00", 8);
     worked("Z1", "2026-02-10 08:00", 8);
     expected += {"602, S1, CEXT, 1, 10, BC", "603, S1, CORD, 1, 100, BC"};
+    Lines findings{"Empleado Z1 sin salario definido", "Empleado A1 sin salario definido",
+                   "Empleado Z1 sin salario definido"};
 
-    EXPECT_EQ(generate(Mode::Corrections), Outcome::Done);
-
-    EXPECT_EQ(written(), expected);
-    EXPECT_EQ(findings(), (Lines{"Empleado Z1 sin salario definido", "Empleado A1 sin salario definido",
-                                 "Empleado Z1 sin salario definido"}));
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "early" : "");
+        if (early) {
+            sql("DELETE FROM NVN");
+            sql("DELETE FROM TEV");
+            worked("Z1", "2026-01-20 08:00", 8);
+            findings.prepend("Empleado Z1 sin salario definido");
+        }
+        EXPECT_EQ(generate(Mode::Corrections), Outcome::Done);
+        EXPECT_EQ(written(), expected);
+        EXPECT_EQ(this->findings(), findings);
+    }
 }
 
 TEST_P(Generation, WhatKeepsABatchFromBeingWrittenIsSaid) {
