@@ -218,21 +218,40 @@ public:
 private:
     db::Select<Ptud> marked(const db::Sql& ofEmployees) const { return markedPairs(run_, ofEmployees); }
 
+    // In the order of programmed date, employee, MANUAL and identity. The database gives them by employee
+    // without a sort, and the block's few are put in that order here.
     void readShifts(const CodeMap<Hsl>& salaries, core::Pace& progress) {
-        std::vector<int32_t> ids;
+        struct Read {
+            MarkedShift shift;
+            // The employee's place in the block.
+            int employee;
+            int32_t id;
+        };
+        std::vector<Read> read;
         marked(block_.of(run_, "PTUD"))
             .only("CNSPTUD, EMPLEADO, FCH_PRG, MANUAL, HORA_ENTRADA_LQ, HORA_SALIDA_LQ")
-            .orderBy("PTUD.FCH_PRG, PTUD.EMPLEADO, PTUD.MANUAL, PTUD.CNSPTUD")
+            .orderBy("PTUD.EMPLEADO, PTUD.FCH_PRG")
             .each([&](const Ptud& pair) {
                 progress.step();
-                shifts.push_back({pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
-                                  pair.hora_entrada_lq, pair.hora_salida_lq, nullptr});
-                ids.push_back(pair.cnsptud);
                 const auto [earner, isNew] = earners.try_emplace(pair.empleado);
                 if (isNew)
                     if (const Hsl* salary = findIn(salaries, pair.empleado)) earner->second.salary = *salary;
                 earner->second.liquidated.try_emplace(pair.fch_prg.date);
+                const bool sameEmployee =
+                    !read.empty() && sameCode(read.back().shift.empleado, pair.empleado);
+                read.push_back({{pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
+                                 pair.hora_entrada_lq, pair.hora_salida_lq, nullptr},
+                                read.empty() ? 0 : read.back().employee + (sameEmployee ? 0 : 1),
+                                pair.cnsptud});
             });
+        std::ranges::sort(read, {}, [](const Read& each) {
+            return std::tie(each.shift.programmed, each.employee, each.shift.manual, each.id);
+        });
+        std::vector<int32_t> ids;
+        for (Read& each : read) {
+            shifts.push_back(std::move(each.shift));
+            ids.push_back(each.id);
+        }
         readSubjectOrgs(ids);
     }
 
