@@ -47,10 +47,10 @@ Accumulator::Added Accumulator::addSubject(const MarkedShift& shift, const QStri
     return {entry, isNew};
 }
 
-std::vector<const Accumulated*> Accumulator::entries() const {
-    std::vector<const Accumulated*> all;
-    for (const auto& [employee, entries] : byEmployee_)
-        for (const Accumulated& entry : entries) all.push_back(&entry);
+std::vector<Accumulated*> Accumulator::entries() {
+    std::vector<Accumulated*> all;
+    for (auto& [employee, entries] : byEmployee_)
+        for (Accumulated& entry : entries) all.push_back(&entry);
     std::ranges::sort(all, writtenBefore);
     return all;
 }

@@ -11,10 +11,13 @@ using SharedOrg = std::shared_ptr<const OrgCodes>;
 // A shift record marked for correction.
 struct MarkedShift {
     QString empleado;
+    // FCH_PRG, by which the records are taken in turn, and its day.
+    Instant programmed;
     Date date;
     // "4" keeps only the salary subjects.
     QString manual;
     Instant entry, exit;
+    // Only for those paid by subjects, whose entries are kept by structure.
     SharedOrg org;
 };
 
@@ -25,6 +28,9 @@ struct Accumulated {
     bool fromLiquidation = false;
     double factor = 0;
     double horas = 0, valor = 0;
+    // For an entry from the liquidation: what its employee was liquidated and paid in the periods to
+    // correct, of its concept and of its correction together.
+    double liquidated = 0, paid = 0;
 };
 
 // The codes joined into one text. It orders structures, but two different ones may give the same.
@@ -47,7 +53,9 @@ public:
     // From the earliest to the latest programmed date added.
     DateRange dates() const { return dates_; }
     // By employee, concept and structure.
-    std::vector<const Accumulated*> entries() const;
+    std::vector<Accumulated*> entries();
+    // Those of one employee, in the order in which they were added.
+    std::vector<Accumulated>* entriesOf(const QString& employee) { return findIn(byEmployee_, employee); }
 
 private:
     std::vector<Accumulated>& entriesFor(const MarkedShift& shift);

@@ -12,7 +12,15 @@ AuthorisedHours::AuthorisedHours(db::Connection& db, const db::Sql& scope) {
     }
 }
 
+void AuthorisedHours::add(const Ptlq& line) {
+    if (line.horas_aut == 0) return;
+    std::vector<PeriodKey>& periods = authorisedPeriods_[line.empleado];
+    const auto holdsLine = [&](const PeriodKey& period) { return comparePeriods(period, line) == 0; };
+    if (std::ranges::none_of(periods, holdsLine)) periods.push_back(line);
+}
+
 double AuthorisedHours::of(const Ptlq& line) const {
+    if (authorisedPeriods_.empty()) return line.horas;
     const auto* periods = findIn(authorisedPeriods_, line.empleado);
     const auto holdsLine = [&](const PeriodKey& period) { return comparePeriods(period, line) == 0; };
     return periods && std::ranges::any_of(*periods, holdsLine) ? line.horas_aut : line.horas;

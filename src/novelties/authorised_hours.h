@@ -16,6 +16,10 @@ public:
     // One statement. `scope` may narrow it to some employees or periods of PTLQ, but not to some dates or
     // concepts: an authorised line speaks for all the lines of its period.
     explicit AuthorisedHours(db::Connection& db, const db::Sql& scope = {});
+    // From lines in hand, each given to add() before of() is asked about it.
+    AuthorisedHours() = default;
+
+    void add(const Ptlq& line);
 
     double of(const Ptlq& line) const;
 

@@ -1,5 +1,7 @@
 #include "novelties/correction_novelties.h"
 
+#include <QScopeGuard>
+
 #include "core/pace.h"
 #include "novelties/authorised_hours.h"
 #include "novelties/valuation.h"
@@ -8,92 +10,105 @@
 namespace qarv::novelties {
 namespace {
 
-// The marked shift records of the payroll, whatever their dates, and what it takes to value them.
-class MarkedShifts {
-public:
-    explicit MarkedShifts(Generation& run) : run_(run), db_(run.ctx.db), pace_(run.ctx) {
-        readShifts();
-        if (shifts.empty()) return;
-        readSalaries();
-        readLiquidation();
-        if (std::ranges::any_of(earners, [](const auto& each) { return each.second.paidBySubjects(); }))
-            readSubjects();
+// Employees are valued, and their entries corrected, this many at a time: each table is read once for a
+// block, and only what the block needs is kept.
+constexpr size_t blockSize = 500;
+// The most values that one IN list of a statement takes.
+constexpr size_t listSize = 1000;
+
+db::Sql isIn(const QString& column, std::span<const Value> values) {
+    return db::Sql{column + " IN "} + db::Sql::list({values.begin(), values.end()});
+}
+
+// Calls `read` with conditions that together take all these values, a list at a time.
+template <class Read>
+void inLists(const QString& column, const std::vector<Value>& values, Read read) {
+    for (size_t first = 0; first < values.size(); first += listSize)
+        read(isIn(column, std::span{values}.subspan(first, std::min(listSize, values.size() - first))));
+}
+
+// Some employees of the payroll, or all of them.
+struct EmployeeBlock {
+    bool whole = false;
+    std::vector<Value> codes;
+
+    db::Sql of(const Generation& run, const QString& table) const {
+        return whole ? run.ofPayroll(table) : isIn(table + ".EMPLEADO", codes);
     }
-
-    std::vector<MarkedShift> shifts;
-    CodeMap<Earner> earners;
-
-private:
-    void readShifts() {
-        core::Pace progress{run_.ctx, run_.shiftRecords};
-        run_.workedPairs()
-            .where("PTUD.MANUAL IN ('3', '4')")
-            .orderBy("PTUD.FCH_PRG, PTUD.EMPLEADO, PTUD.MANUAL, PTUD.CNSPTUD")
-            .each([&](const Ptud& pair) {
-                progress.step();
-                shifts.push_back({pair.empleado, pair.fch_prg.date, pair.manual, pair.hora_entrada_lq,
-                                  pair.hora_salida_lq, shared(pair.empleado, pair)});
-                earners[pair.empleado].liquidated.try_emplace(pair.fch_prg.date);
-            });
-    }
-
-    void readSalaries() {
-        for (const auto& [employee, salary] : run_.ctx.dvlq.oCnsHsl())
-            if (Earner* earner = findIn(earners, employee)) earner->salary = salary;
-    }
-
-    void readLiquidation() {
-        const auto [first, last] = std::ranges::minmax(shifts, {}, &MarkedShift::date);
-        db::Select<Ptlq>{db_}
-            .only("EMPLEADO, CONCEPTO, F_NOVEDAD, " + orgColumns())
-            .where("TIPO_NOM = ? AND CLASE_NOM = ?", run_.period.tipo_nom, run_.period.clase_nom)
-            .where("F_NOVEDAD >= ? AND F_NOVEDAD < ?", startOf(first.date), startOf(last.date + 1))
-            .orderBy("CNSPTLQ")
-            .each([&](const Ptlq& line) {
-                pace_.step();
-                Earner* earner = findIn(earners, line.empleado);
-                if (auto* lines = earner ? findIn(earner->liquidated, line.f_novedad.date) : nullptr)
-                    lines->push_back({line.concepto, shared(line.empleado, line)});
-            });
-    }
-
-    void readSubjects() {
-        const auto forEarner = [this](auto take) {
-            return [this, take](const auto& row) {
-                Earner* earner = findIn(earners, row.empleado);
-                if (earner && earner->paidBySubjects()) take(*earner, row);
-            };
-        };
-        db::Select<Emp>{db_}.only("EMPLEADO, F_ULT_SALAR").each(forEarner([](Earner& earner, const Emp& emp) {
-            earner.f_ult_salar = emp.f_ult_salar;
-        }));
-        db::Select<Hsl>{db_}.orderBy("F_AUMENTO, CNSHSL").each(forEarner([](Earner& earner, const Hsl& hsl) {
-            earner.history.push_back(hsl);
-        }));
-        db::Select<Empm>{db_}.orderBy("CNSEMPM").each(
-            forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
-    }
-
-    SharedOrg shared(const QString& employee, const OrgCodes& org) {
-        SharedOrg& last = lastOrg_[employee];
-        if (!last || compareOrg(*last, org) != 0) last = std::make_shared<const OrgCodes>(org);
-        return last;
-    }
-
-    Generation& run_;
-    db::Connection& db_;
-    core::Pace pace_;
-    CodeMap<SharedOrg> lastOrg_;
 };
+
+// The payroll's employees in blocks, in the order in which the database sorts their codes: on any date,
+// the shift records of one block then come before those of the next.
+std::vector<EmployeeBlock> payrollBlocks(const Generation& run) {
+    std::vector<EmployeeBlock> blocks;
+    db::Select<Emp>{run.ctx.db}
+        .only("EMPLEADO")
+        .where("EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?", run.period.tipo_nom, run.period.clase_nom)
+        .orderBy("EMP.EMPLEADO")
+        .each([&](const Emp& emp) {
+            if (blocks.empty() || blocks.back().codes.size() == blockSize) blocks.emplace_back();
+            blocks.back().codes.emplace_back(emp.empleado);
+        });
+    return blocks;
+}
+
+// The valid pairs with an entry that are marked for correction.
+db::Select<Ptud> markedPairs(const Generation& run, const db::Sql& ofEmployees) {
+    return run.workedPairs(ofEmployees).where("PTUD.MANUAL IN ('3', '4')");
+}
+
+// The first and the last programmed date of the payroll's marked records, if it has any.
+DateRange markedDates(const Generation& run) {
+    const auto end = [&](const QString& order) {
+        const auto pair = markedPairs(run, run.ofPayroll("PTUD")).only("FCH_PRG").orderBy(order).first();
+        return pair ? pair->fch_prg.date : Date{};
+    };
+    return {end("PTUD.FCH_PRG"), end("PTUD.FCH_PRG DESC")};
+}
+
+db::Sql inSpan(db::Connection& db, const QString& table, const PeriodSpan& span) {
+    return db::Sql{
+        QString{"%1.ANO %2 %1.MES %2 %1.PERIODO BETWEEN ? AND ?"}.arg(table, db.dialect().concatenation()),
+        span.prdIni, span.prdFin};
+}
+
+// How the texts compare once joined, without joining them for every line.
+int compareJoined(std::initializer_list<QStringView> parts, QStringView joined) {
+    qsizetype at = 0;
+    for (const QStringView part : parts)
+        for (const QChar c : part) {
+            if (at == joined.size()) return 1;
+            if (c != joined[at]) return c < joined[at] ? -1 : 1;
+            ++at;
+        }
+    return at == joined.size() ? 0 : -1;
+}
+
+bool holds(const PeriodSpan& span, const PeriodKey& period) {
+    const std::initializer_list<QStringView> key{period.ano, period.mes, period.periodo};
+    return compareJoined(key, span.prdIni) >= 0 && compareJoined(key, span.prdFin) <= 0;
+}
 
 // Hours by employee and concept.
 class HourSums {
 public:
-    void add(const QString& employee, const QString& concepto, double hours) {
-        sums_[employee][concepto] += hours;
+    // `order` is where the line stands among those written, by which the sums add up.
+    void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
+        lines_[employee][concepto].push_back({order, hours});
     }
 
-    // A concept counts together with its correction, so that earlier corrections are not paid again.
+    // Adds up each sum in the order of its lines, as the sums of a read in that order would.
+    void settle() {
+        for (auto& [employee, byConcept] : lines_)
+            for (auto& [concepto, lines] : byConcept) {
+                std::ranges::sort(lines);
+                double& sum = sums_[employee][concepto];
+                for (const auto& [order, hours] : lines) sum += hours;
+            }
+        lines_ = {};
+    }
+
+    // Of the entry's concept and of its correction.
     double of(const Accumulated& entry, const QString& correction) const {
         const auto* byConcept = findIn(sums_, entry.empleado);
         const auto sum = [&](const QString& concepto) {
@@ -104,67 +119,296 @@ public:
     }
 
 private:
+    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
     CodeMap<CodeMap<double>> sums_;
+};
+
+// The liquidated hours of the lines of a span, given one employee's after another's: where a line of the
+// employee in a period has authorised hours, HORAS_AUT counts for all the lines of that period.
+class LiquidatedHours {
+public:
+    // What add() needs of a line, besides its EMPLEADO.
+    static constexpr auto columns =
+        "CNSPTLQ, CONCEPTO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, HORAS, HORAS_AUT";
+
+    void add(const Ptlq& line) {
+        if (!employee_.empty() && !sameCode(employee_.front().empleado, line.empleado)) settleEmployee();
+        employee_.push_back(line);
+    }
+
+    const HourSums& sums() {
+        settleEmployee();
+        sums_.settle();
+        return sums_;
+    }
+
+private:
+    void settleEmployee() {
+        AuthorisedHours hours;
+        for (const Ptlq& line : employee_) hours.add(line);
+        for (const Ptlq& line : employee_)
+            sums_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
+        employee_.clear();
+    }
+
+    std::vector<Ptlq> employee_;
+    HourSums sums_;
+};
+
+// What some employees were paid in a span, of every payroll: what was paid before a transfer counts too.
+HourSums paidHours(db::Connection& db, const PeriodSpan& span, const db::Sql& ofEmployees) {
+    HourSums paid;
+    db::Select<Mlq>{db}
+        .only("CNSMLQ, EMPLEADO, CONCEPTO, HORAS")
+        .where(inSpan(db, "MLQ", span))
+        .where(ofEmployees)
+        .each([&](const Mlq& line) { paid.add(line.empleado, line.concepto, line.cnsmlq, line.horas); });
+    paid.settle();
+    return paid;
+}
+
+QString correctionOf(const CodeMap<QString>& corrections, const QString& concepto) {
+    const QString* configured = findIn(corrections, concepto);
+    return configured ? *configured : QString{};
+}
+
+// An entry from the liquidation is corrected by the hours of its concept and of its correction together,
+// so that earlier corrections are not paid again.
+void takeHours(Accumulated& entry, const HourSums& liquidated, const HourSums& paid,
+               const CodeMap<QString>& corrections) {
+    if (!entry.fromLiquidation) return;
+    const QString correction = correctionOf(corrections, entry.concepto);
+    entry.liquidated = liquidated.of(entry, correction);
+    entry.paid = paid.of(entry, correction);
+}
+
+// One copy of each set of organisational codes: most employees share theirs with many others.
+class OrgPool {
+public:
+    SharedOrg of(const OrgCodes& org) {
+        QString key;
+        org.visitColumns([&](const auto&... codes) { ((key += codes, key += u'\x1f'), ...); });
+        SharedOrg& kept = kept_[key];
+        if (!kept) kept = std::make_shared<const OrgCodes>(org);
+        return kept;
+    }
+
+private:
+    std::unordered_map<QString, SharedOrg> kept_;
+};
+
+// The marked shift records of a block of employees, whatever their dates, and what it takes to value them;
+// and, in the same read of their liquidation, their liquidated hours in the periods to correct.
+class MarkedShifts {
+public:
+    MarkedShifts(Generation& run, const EmployeeBlock& block, const CodeMap<Hsl>& salaries, OrgPool& orgs,
+                 core::Pace& progress, const PeriodSpan& corrected)
+        : run_(run), db_(run.ctx.db), block_(block), orgs_(orgs), corrected_(corrected), pace_(run.ctx) {
+        readShifts(salaries, progress);
+        if (shifts.empty()) return;
+        readLiquidation();
+        if (std::ranges::any_of(earners, [](const auto& each) { return each.second.paidBySubjects(); }))
+            readSubjects();
+    }
+
+    std::vector<MarkedShift> shifts;
+    CodeMap<Earner> earners;
+    LiquidatedHours liquidated;
+
+private:
+    db::Select<Ptud> marked(const db::Sql& ofEmployees) const { return markedPairs(run_, ofEmployees); }
+
+    // In the order of programmed date, employee, MANUAL and identity. The database gives them by employee
+    // without a sort, and the block's few are put in that order here.
+    void readShifts(const CodeMap<Hsl>& salaries, core::Pace& progress) {
+        struct Read {
+            MarkedShift shift;
+            // The employee's place in the block.
+            int employee;
+            int32_t id;
+        };
+        std::vector<Read> read;
+        marked(block_.of(run_, "PTUD"))
+            .only("CNSPTUD, EMPLEADO, FCH_PRG, MANUAL, HORA_ENTRADA_LQ, HORA_SALIDA_LQ")
+            .orderBy("PTUD.EMPLEADO, PTUD.FCH_PRG")
+            .each([&](const Ptud& pair) {
+                progress.step();
+                const auto [earner, isNew] = earners.try_emplace(pair.empleado);
+                if (isNew)
+                    if (const Hsl* salary = findIn(salaries, pair.empleado)) earner->second.salary = *salary;
+                earner->second.liquidated.try_emplace(pair.fch_prg.date);
+                const bool sameEmployee =
+                    !read.empty() && sameCode(read.back().shift.empleado, pair.empleado);
+                read.push_back({{pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
+                                 pair.hora_entrada_lq, pair.hora_salida_lq, nullptr},
+                                read.empty() ? 0 : read.back().employee + (sameEmployee ? 0 : 1),
+                                pair.cnsptud});
+            });
+        std::ranges::sort(read, {}, [](const Read& each) {
+            return std::tie(each.shift.programmed, each.employee, each.shift.manual, each.id);
+        });
+        std::vector<int32_t> ids;
+        for (Read& each : read) {
+            shifts.push_back(std::move(each.shift));
+            ids.push_back(each.id);
+        }
+        readSubjectOrgs(ids);
+    }
+
+    // Only those paid by subjects keep their entries by structure, that of the shift record.
+    void readSubjectOrgs(const std::vector<int32_t>& ids) {
+        std::vector<Value> codes;
+        for (const auto& [employee, earner] : earners)
+            if (earner.paidBySubjects()) codes.emplace_back(employee);
+        std::unordered_map<int32_t, SharedOrg> orgOf;
+        inLists("PTUD.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            marked(ofSome).only("CNSPTUD, " + orgColumns()).each([&](const Ptud& pair) {
+                orgOf[pair.cnsptud] = orgs_.of(pair);
+            });
+        });
+        for (size_t i = 0; i < shifts.size(); ++i)
+            if (const auto found = orgOf.find(ids[i]); found != orgOf.end()) shifts[i].org = found->second;
+    }
+
+    void readLiquidation() {
+        const auto [first, last] = std::ranges::minmax(shifts, {}, &MarkedShift::date);
+        db::Sql which{"PTLQ.F_NOVEDAD >= ? AND PTLQ.F_NOVEDAD < ?", startOf(first.date),
+                      startOf(last.date + 1)};
+        if (corrected_.found()) which = "(" + which + " OR " + inSpan(db_, "PTLQ", corrected_) + ")";
+        const PeriodKey& payroll = run_.period;
+        // The lines of each employee and date in the order in which they were written. The payroll is
+        // compared here: by it, the database would read the lines of the whole payroll for each block.
+        db::Select<Ptlq>{db_}
+            .only(QString{"EMPLEADO, F_NOVEDAD, "} + LiquidatedHours::columns)
+            .where(block_.of(run_, "PTLQ"))
+            .where(which)
+            .orderBy("PTLQ.EMPLEADO, PTLQ.F_NOVEDAD, PTLQ.CNSPTLQ")
+            .each([&](const Ptlq& line) {
+                pace_.step();
+                if (corrected_.found() && holds(corrected_, line)) liquidated.add(line);
+                if (!sameCode(line.tipo_nom, payroll.tipo_nom) ||
+                    !sameCode(line.clase_nom, payroll.clase_nom))
+                    return;
+                Earner* earner = findIn(earners, line.empleado);
+                if (auto* lines = earner ? findIn(earner->liquidated, line.f_novedad.date) : nullptr)
+                    lines->push_back({line.cnsptlq, line.concepto, nullptr});
+            });
+        readOpeningOrgs();
+    }
+
+    // An employee's entry of a concept takes the codes of the first line of the concept that it meets,
+    // and it meets the lines date by date: those are the only codes read.
+    void readOpeningOrgs() {
+        std::unordered_map<int32_t, LiquidatedLine*> opening;
+        std::vector<Value> ids;
+        for (auto& [employee, earner] : earners) {
+            if (!earner.salary || earner.paidBySubjects()) continue;
+            CodeSet met;
+            for (auto& [date, lines] : earner.liquidated)
+                for (LiquidatedLine& line : lines)
+                    if (met.insert(line.concepto).second) {
+                        opening[line.cnsptlq] = &line;
+                        ids.emplace_back(line.cnsptlq);
+                    }
+        }
+        inLists("PTLQ.CNSPTLQ", ids, [&](const db::Sql& ofSome) {
+            db::Select<Ptlq>{db_}.only("CNSPTLQ, " + orgColumns()).where(ofSome).each([&](const Ptlq& line) {
+                opening.at(line.cnsptlq)->org = orgs_.of(line);
+            });
+        });
+    }
+
+    void readSubjects() {
+        const auto forEarner = [this](auto take) {
+            return [this, take](const auto& row) {
+                Earner* earner = findIn(earners, row.empleado);
+                if (earner && earner->paidBySubjects()) take(*earner, row);
+            };
+        };
+        db::Select<Emp>{db_}
+            .only("EMPLEADO, F_ULT_SALAR")
+            .where(block_.of(run_, "EMP"))
+            .each(forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
+        db::Select<Hsl>{db_}
+            .where(block_.of(run_, "HSL"))
+            .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
+            .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
+        db::Select<Empm>{db_}
+            .where(block_.of(run_, "EMPM"))
+            .orderBy("EMPM.CNSEMPM")
+            .each(forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
+    }
+
+    Generation& run_;
+    db::Connection& db_;
+    const EmployeeBlock& block_;
+    OrgPool& orgs_;
+    const PeriodSpan& corrected_;
+    core::Pace pace_;
 };
 
 // Turns the accumulated entries into novelties, each under the correction concept of its own.
 class CorrectionWriter {
 public:
-    CorrectionWriter(Generation& run, const GeneratorTrace& trace, const CodeMap<Cpt>& concepts)
-        : run_(run),
-          trace_(trace),
-          concepts_(concepts),
-          corrections_(run.ctx.dvlq.varCptGen("Ptud:CptoCorrec")),
-          pace_(run.ctx) {}
+    CorrectionWriter(Generation& run, const GeneratorTrace& trace, const CodeMap<Cpt>& concepts,
+                     const CodeMap<QString>& corrections)
+        : run_(run), trace_(trace), concepts_(concepts), corrections_(corrections), pace_(run.ctx) {}
 
-    void write(const Accumulator& accumulator) {
-        findPeriods(accumulator.dates());
-        if (span_.found()) sumHours();
-        for (const Accumulated* entry : accumulator.entries()) {
+    // `summed` is the span of periods over which the entries already hold their hours.
+    void write(Accumulator& accumulator, const std::vector<Cpr>& periods, const PeriodSpan& summed) {
+        findPeriods(periods, accumulator.dates());
+        const std::vector<Accumulated*> entries = accumulator.entries();
+        if (span_.prdIni != summed.prdIni || span_.prdFin != summed.prdFin) sumAgain(entries);
+        for (const Accumulated* entry : entries) {
             pace_.step();
             write(*entry);
         }
     }
 
 private:
-    void findPeriods(DateRange dates) {
+    void findPeriods(const std::vector<Cpr>& periods, DateRange dates) {
         trace_.beforePeriods(dates);
-        span_ = buscarCpr(
-            db::Select<Cpr>{run_.ctx.db}
-                .where("TIPO_NOM = ? AND CLASE_NOM = ?", run_.period.tipo_nom, run_.period.clase_nom)
-                .orderBy("ANO, MES, PERIODO")
-                .all(),
-            dates);
+        span_ = buscarCpr(periods, dates);
         trace_.afterPeriods(dates, span_);
         if (!span_.found()) trace_.noPeriods(dates);
     }
 
-    // Of every payroll: what an employee was paid before a transfer counts too.
-    void sumHours() {
+    // Over the periods that the valued records reach, a block of employees at a time.
+    void sumAgain(const std::vector<Accumulated*>& entries) {
+        for (Accumulated* entry : entries) entry->liquidated = entry->paid = 0;
+        if (!span_.found()) return;
         db::Connection& db = run_.ctx.db;
-        const db::Sql inSpan{
-            QString{"ANO %1 MES %1 PERIODO BETWEEN ? AND ?"}.arg(db.dialect().concatenation()), span_.prdIni,
-            span_.prdFin};
-        db::Select<Mlq>{db}
-            .only("EMPLEADO, CONCEPTO, HORAS")
-            .where(inSpan)
-            .orderBy("CNSMLQ")
-            .each([&](const Mlq& line) { paid_.add(line.empleado, line.concepto, line.horas); });
-        const AuthorisedHours hours{db, inSpan};
-        db::Select<Ptlq>{db}
-            .only(QString{"CONCEPTO, "} + AuthorisedHours::columns)
-            .where(inSpan)
-            .orderBy("CNSPTLQ")
-            .each([&](const Ptlq& line) {
-                pace_.step();
-                liquidated_.add(line.empleado, line.concepto, hours.of(line));
-            });
+        for (auto first = entries.begin(); first != entries.end();) {
+            // The entries of the next block of employees, who follow each other in the order of writing.
+            std::vector<Value> employees;
+            auto end = first;
+            for (; end != entries.end(); ++end) {
+                const QString& employee = (*end)->empleado;
+                if (employees.empty() || !sameCode(employees.back().text(), employee)) {
+                    if (employees.size() == blockSize) break;
+                    employees.emplace_back(employee);
+                }
+            }
+            const auto ofBlock = [&](const QString& table) { return isIn(table + ".EMPLEADO", employees); };
+            LiquidatedHours liquidated;
+            db::Select<Ptlq>{db}
+                .only(QString{"EMPLEADO, "} + LiquidatedHours::columns)
+                .where(inSpan(db, "PTLQ", span_))
+                .where(ofBlock("PTLQ"))
+                .orderBy("PTLQ.EMPLEADO, PTLQ.F_NOVEDAD, PTLQ.CNSPTLQ")
+                .each([&](const Ptlq& line) {
+                    pace_.step();
+                    liquidated.add(line);
+                });
+            const HourSums& sums = liquidated.sums();
+            const HourSums paid = paidHours(db, span_, ofBlock("MLQ"));
+            for (; first != end; ++first) takeHours(**first, sums, paid, corrections_);
+        }
     }
 
     void write(const Accumulated& entry) {
-        const QString* configured = findIn(corrections_, entry.concepto);
         Nvn nvn;
-        nvn.concepto = configured ? *configured : QString{};
+        nvn.concepto = correctionOf(corrections_, entry.concepto);
         nvn.horas = entry.horas;
         nvn.valor = entry.valor;
         if (isBlank(nvn.concepto)) return trace_.noCorrectionConcept(entry);
@@ -180,13 +424,12 @@ private:
 
     // False when all have been paid: there are no negative corrections.
     bool valueUnpaidHours(const Accumulated& entry, Nvn& nvn) {
-        const double liquidated = liquidated_.of(entry, nvn.concepto);
-        paidHours_ = paid_.of(entry, nvn.concepto);
-        trace_.compared(entry, nvn.concepto, span_, liquidated, paidHours_);
+        paidHours_ = entry.paid;
+        trace_.compared(entry, nvn.concepto, span_, entry.liquidated, paidHours_);
         // Sums that differ only in their last binary digits are equal.
-        if (roundTo(liquidated - paidHours_, 9) <= 0) return false;
+        if (roundTo(entry.liquidated - paidHours_, 9) <= 0) return false;
         factor_ = entry.factor > 0 ? entry.factor : 1;
-        nvn.horas = liquidated - paidHours_;
+        nvn.horas = entry.liquidated - paidHours_;
         nvn.valor = nvn.horas * factor_;
         return true;
     }
@@ -194,28 +437,61 @@ private:
     Generation& run_;
     const GeneratorTrace& trace_;
     const CodeMap<Cpt>& concepts_;
-    CodeMap<QString> corrections_;
+    const CodeMap<QString>& corrections_;
     core::Pace pace_;
     PeriodSpan span_;
-    HourSums paid_, liquidated_;
     // Of the last entry that was corrected.
     double paidHours_ = 0, factor_ = 0;
 };
 
 void generateCorrections(Generation& run, const ValuationSettings& settings) {
-    if (!run.payrollType) return settings.trace.noPayrollTypeForCorrections();
-    settings.trace.correctionSelection();
-    const MarkedShifts marked{run};
-    const CodeMap<Cpt> concepts = db::Select<Cpt>{run.ctx.db}.by(&Cpt::concepto);
+    const GeneratorTrace& trace = settings.trace;
+    if (!run.payrollType) return trace.noPayrollTypeForCorrections();
+    trace.correctionSelection();
+    db::Connection& db = run.ctx.db;
+    const CodeMap<Cpt> concepts = db::Select<Cpt>{db}.by(&Cpt::concepto);
+    const CodeMap<Hsl> salaries = run.ctx.dvlq.oCnsHsl();
+    const CodeMap<QString> corrections = run.ctx.dvlq.varCptGen("Ptud:CptoCorrec");
+    const std::vector<Cpr> periods =
+        db::Select<Cpr>{db}
+            .where("TIPO_NOM = ? AND CLASE_NOM = ?", run.period.tipo_nom, run.period.clase_nom)
+            .orderBy("ANO, MES, PERIODO")
+            .all();
+    // The entries are corrected over the periods from the first record valued to the last, known only
+    // at the end. Those of the first and the last marked record nearly always give the same, and each
+    // block sums its hours over them as it reads its liquidation.
+    const PeriodSpan likely = buscarCpr(periods, markedDates(run));
 
     Valuation valuation{settings, *run.payrollType, concepts};
+    // The debug lines follow the dates met so far over the whole payroll, so they take it at once.
+    const std::vector<EmployeeBlock> blocks =
+        trace.debugging() ? std::vector{EmployeeBlock{.whole = true}} : payrollBlocks(run);
+    HeldLines held;
+    if (blocks.size() > 1) trace.holdIn(&held);
+    const auto stopHolding = qScopeGuard([&] { trace.holdIn(nullptr); });
+    core::Pace progress{run.ctx, run.shiftRecords};
     core::Pace pace{run.ctx};
-    for (const MarkedShift& shift : marked.shifts) {
-        pace.step();
-        valuation.add(shift, marked.earners.at(shift.empleado));
+    OrgPool orgs;
+    for (const EmployeeBlock& block : blocks) {
+        MarkedShifts marked{run, block, salaries, orgs, progress, likely};
+        held.nextBlock();
+        for (const MarkedShift& shift : marked.shifts) {
+            pace.step();
+            held.about(shift.programmed);
+            valuation.add(shift, marked.earners.at(shift.empleado));
+        }
+        if (!likely.found() || marked.shifts.empty()) continue;
+        const HourSums& liquidated = marked.liquidated.sums();
+        const HourSums paid = paidHours(db, likely, block.of(run, "MLQ"));
+        for (const auto& [employee, earner] : marked.earners)
+            if (auto* entries = valuation.accumulator().entriesOf(employee))
+                for (Accumulated& entry : *entries) takeHours(entry, liquidated, paid, corrections);
     }
+    trace.holdIn(nullptr);
+    held.release(run.ctx.log);
+
     if (valuation.accumulator().empty()) return run.tell("No existe Novedades de Tiempos para generar");
-    CorrectionWriter{run, settings.trace, concepts}.write(valuation.accumulator());
+    CorrectionWriter{run, trace, concepts, corrections}.write(valuation.accumulator(), periods, likely);
 }
 
 }  // namespace

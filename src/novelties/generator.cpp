@@ -16,10 +16,10 @@ void grabaNvn(Context& ctx, db::Transaction& tx, Nvn& nvn) {
     ctx.glo.valores += nvn.valor;
 }
 
-db::Select<Ptud> Generation::workedPairs() const {
+db::Select<Ptud> Generation::workedPairs(const db::Sql& ofEmployees) const {
     return db::Select<Ptud>{ctx.db}
         .only("EMPLEADO, FCH_PRG, MANUAL, HORA_ENTRADA_LQ, HORA_SALIDA_LQ, " + orgColumns())
-        .where(ofPayroll("PTUD"))
+        .where(ofEmployees)
         .where("PTUD.ESTADO = 1 AND PTUD.HORA_ENTRADA IS NOT NULL");
 }
 

@@ -25,8 +25,9 @@ struct Generation {
     int32_t written = 0;
     Notices notices;
 
-    // The valid pairs with an entry, of those who are in the selected payroll today.
-    db::Select<Ptud> workedPairs() const;
+    // The valid pairs with an entry, of those who are in the selected payroll today; or of some of them.
+    db::Select<Ptud> workedPairs() const { return workedPairs(ofPayroll("PTUD")); }
+    db::Select<Ptud> workedPairs(const db::Sql& ofEmployees) const;
     // Whether the EMPLEADO of a row is one of those.
     db::Sql ofPayroll(const QString& table) const;
     // Numbers the novelty and adds it.

@@ -24,6 +24,15 @@ QString amountsText(const Accumulated& entry) {
 
 }  // namespace
 
+void HeldLines::release(TraceLog& log) {
+    // Each block holds its own lines in the order of their records already.
+    std::ranges::stable_sort(lines_, {}, [](const Held& held) {
+        return std::pair{held.programmed, held.block};
+    });
+    for (const Held& held : lines_) log.add(held.line);
+    lines_ = {};
+}
+
 GeneratorTrace::GeneratorTrace(Context& ctx, const QString& debugKey, const QString& description)
     : ctx_(ctx), debug_(toInt32(toNumber(ctx.dvlq.leerVsv({debugKey, description, "0", "Numerica"}))) != 0) {}
 

@@ -10,9 +10,36 @@
 
 namespace qarv::novelties {
 
+// Lines about shift records that are valued a block of employees at a time. They wait until the last
+// block, and then go to the log in the order in which one read of the whole payroll takes the records: by
+// programmed date, and on each date by employee, which is the order of the blocks.
+class HeldLines {
+public:
+    void nextBlock() { ++block_; }
+    // The record that the next lines are about.
+    void about(Instant programmed) { programmed_ = programmed; }
+    void add(const QString& line) { lines_.push_back({programmed_, block_, line}); }
+    void release(TraceLog& log);
+
+private:
+    struct Held {
+        Instant programmed;
+        int block;
+        QString line;
+    };
+
+    std::vector<Held> lines_;
+    Instant programmed_;
+    int block_ = 0;
+};
+
 class GeneratorTrace {
 public:
     GeneratorTrace(Context& ctx, const QString& debugKey, const QString& description);
+
+    bool debugging() const { return debug_; }
+    // While `held` is set, the lines wait there instead of going to the log.
+    void holdIn(HeldLines* held) const { held_ = held; }
 
     // Faults.
     void noPayrollTypeForDirect() const;
@@ -60,11 +87,12 @@ public:
     void written(const Nvn& nvn, double paid, double factor) const;
 
 private:
-    void add(const QString& line) const { ctx_.log.add(line); }
+    void add(const QString& line) const { held_ ? held_->add(line) : ctx_.log.add(line); }
     QString pairSelection() const;
 
     Context& ctx_;
     bool debug_;
+    mutable HeldLines* held_ = nullptr;
 };
 
 }  // namespace qarv::novelties

@@ -7,7 +7,9 @@
 namespace qarv::novelties {
 
 struct LiquidatedLine {
+    int32_t cnsptlq = 0;
     QString concepto;
+    // Only on the line that opens the employee's entry of its concept, which takes them.
     SharedOrg org;
 };
 
@@ -38,6 +40,7 @@ public:
 
     void add(const MarkedShift& shift, const Earner& earner);
     const Accumulator& accumulator() const { return accumulator_; }
+    Accumulator& accumulator() { return accumulator_; }
 
 private:
     void porPtlq(const MarkedShift& shift, const Earner& earner);

@@ -151,6 +151,49 @@ TEST_P(Generation, SubjectsAreValuedByTheSalaryInForceAndNeverCorrected) {
                                      "LOC:PRDINI 20260201 LOC:PRDFIN 20260202"));
 }
 
+// More employees than the run values at a time, with A1 and E1 among the first and S1 and Z1 among the
+// last: the trace keeps the order of the dates, the periods reach from the earliest record valued of any
+// employee to the latest, and the novelties are numbered as one list. The second time, Z1's first record
+// comes before every period, but it is not valued and so changes nothing of that reach.
+TEST_P(Generation, ALargePayrollIsCorrectedAsASmallOne) {
+    Lines employees{"A1, Ávila, 01, PL, 2026-01-01", "Z1, Zea, 01, PL, 2026-01-01"}, salaries, lines;
+    Lines expected{"1, E1, CORD, 10, 20000, C2"};
+    for (int i = 1; i <= 600; ++i) {
+        const QString code = QString{"F%1"}.arg(i, 4, 10, QChar{'0'});
+        employees += code + ", Relleno, 01, PL, 2026-01-01";
+        salaries += code + ", 2026-01-01, 240000, N, ";
+        lines += "02, " + code + ", 2026-02-20, ORD, 1, 0, ";
+        worked(code, "2026-02-20 08:00", 1);
+        expected += QString{"%1, %2, CORD, 1, 1000, "}.arg(i + 1).arg(code);
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, TIPO_NOM, CLASE_NOM, F_ULT_SALAR", employees);
+    insert<Hsl>("EMPLEADO, F_AUMENTO, SALARIO, TPSALARIO, CNSEMPH", salaries);
+    // E1's earlier period counts because S1 worked in it.
+    liquidated(lines + Lines{"02, E1, 2026-02-20, ORD, 8, 0, C2", "01, E1, 2026-02-03, ORD, 2, 0, OLD"});
+    worked("E1", "2026-02-20 08:00", 8);
+    worked("S1", "2026-02-02 08:00", 1, "3", "A", "BC");
+    // Without a salary, each of their records says so.
+    worked("Z1", "2026-02-20 08:00", 8);
+    worked("A1", "2026-02-15 08:00", 8);
+    worked("Z1", "2026-02-10 08:00", 8);
+    expected += {"602, S1, CEXT, 1, 10, BC", "603, S1, CORD, 1, 100, BC"};
+    Lines findings{"Empleado Z1 sin salario definido", "Empleado A1 sin salario definido",
+                   "Empleado Z1 sin salario definido"};
+
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "early" : "");
+        if (early) {
+            sql("DELETE FROM NVN");
+            sql("DELETE FROM TEV");
+            worked("Z1", "2026-01-20 08:00", 8);
+            findings.prepend("Empleado Z1 sin salario definido");
+        }
+        EXPECT_EQ(generate(Mode::Corrections), Outcome::Done);
+        EXPECT_EQ(written(), expected);
+        EXPECT_EQ(this->findings(), findings);
+    }
+}
+
 TEST_P(Generation, WhatKeepsABatchFromBeingWrittenIsSaid) {
     worked("E1", "2026-02-20 08:00", 8);
     liquidated({"02, E1, 2026-02-20, ORD, 8, 0, "});
