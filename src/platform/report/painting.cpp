@@ -1,6 +1,8 @@
 #include "platform/report/painting.h"
 
+#include <QGlyphRun>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
@@ -13,9 +15,8 @@ public:
     explicit PainterDevice(QPainter& painter) : painter_(painter) {}
 
     void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) override {
-        if (painter_.font() != font) painter_.setFont(font);
         painter_.setPen(QColor{colour});
-        painter_.drawText(origin, text);
+        for (const QGlyphRun& run : glyphs(text, font)) painter_.drawGlyphRun(origin, run);
     }
 
     void rule(QPoint from, QPoint to) override {
@@ -26,7 +27,35 @@ public:
     void image(QRect place, const QImage& image) override { painter_.drawImage(place, image); }
 
 private:
+    // A report's codes, numbers and headings come again and again, so each text is shaped once for each
+    // font; its glyphs stand where drawing the text would put them, from the left end of its baseline.
+    const QList<QGlyphRun>& glyphs(const QString& text, const QFont& font) {
+        auto shaped = std::ranges::find(shaped_, font, &Shaped::font);
+        if (shaped == shaped_.end()) shaped = shaped_.insert(shaped_.end(), {font, {}});
+        if (const auto found = shaped->runs.constFind(text); found != shaped->runs.cend()) return *found;
+        // Names and other texts that come once would fill it up.
+        if (shaped->runs.size() >= 10000) shaped->runs.clear();
+
+        QTextLayout layout{text, font, painter_.device()};
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>{};
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions) position.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+        return *shaped->runs.insert(text, std::move(runs));
+    }
+
+    struct Shaped {
+        QFont font;
+        QHash<QString, QList<QGlyphRun>> runs;
+    };
+
     QPainter& painter_;
+    std::vector<Shaped> shaped_;
 };
 
 // Paints pages one after another on a paged device, each scaled down if the device's paper is smaller.
