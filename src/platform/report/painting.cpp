@@ -46,7 +46,7 @@ private:
             for (QPointF& position : positions) position.ry() -= line.ascent();
             run.setPositions(positions);
         }
-        return *shaped->runs.insert(text, std::move(runs));
+        return *shaped->runs.insert(text, runs);
     }
 
     struct Shaped {
