@@ -1,6 +1,7 @@
 #include "authorization/columnar_report.h"
 
 #include <array>
+#include <span>
 
 #include "core/classification.h"
 #include "core/pace.h"
@@ -47,14 +48,29 @@ struct Share {
     double sign = 1, part = 1;
 };
 
-// What the run reads, each table once for the whole range.
+// Employees are read in blocks of this many, each table once for the block, so that what is held does not
+// grow with the payroll.
+constexpr size_t blockSize = 500;
+
+// What the run reads: the columns' shares once, and the liquidation and the shift records of the range for
+// one block of employees at a time.
 class Reading {
 public:
     Reading(Context& ctx, const std::vector<HourColumn>& columns, DateRange range)
-        : ctx_(ctx), columns_(columns), range_(range), authorised_(ctx.db) {
+        : ctx_(ctx), columns_(columns), range_(range) {
         readShares();
-        readLiquidation();
-        readShifts();
+    }
+
+    // In place of what the block before read.
+    void readBlock(std::span<const std::shared_ptr<const Employee>> employees) {
+        std::vector<Value> codes;
+        codes.reserve(employees.size());
+        for (const auto& employee : employees) codes.emplace_back(employee->empleado);
+        const db::Sql ofBlock = db::Sql{"EMPLEADO IN "} + db::Sql::list(std::move(codes));
+        liquidated_.clear();
+        shifts_.clear();
+        readLiquidation(ofBlock, novelties::AuthorisedHours{ctx_.db, ofBlock});
+        readShifts(ofBlock);
     }
 
     // The day's line, its hours spread over the columns.
@@ -108,20 +124,22 @@ private:
         });
     }
 
-    void readLiquidation() {
+    void readLiquidation(const db::Sql& ofBlock, const novelties::AuthorisedHours& authorised) {
         db::Select<Ptlq>{ctx_.db}
             .only("EMPLEADO, CONCEPTO, F_NOVEDAD, HORAS, HORAS_AUT, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO")
+            .where(ofBlock)
             .where("F_NOVEDAD >= ? AND F_NOVEDAD < ?", startOf(range_.from), startOf(range_.to + 1))
             .orderBy("CNSPTLQ")
             .each([&](const Ptlq& ptlq) {
                 liquidated_[ptlq.empleado][ptlq.f_novedad.date].push_back(
-                    {ptlq.concepto, authorised_.of(ptlq)});
+                    {ptlq.concepto, authorised.of(ptlq)});
             });
     }
 
-    void readShifts() {
+    void readShifts(const db::Sql& ofBlock) {
         db::Select<Ptud>{ctx_.db}
             .only("EMPLEADO, FCH_PRG, SUC_CIA, HORA_ENTRADA, HORA_SALIDA, OBSERVACIONES, CNSPTUD")
+            .where(ofBlock)
             .where("TIPO_NOM = ? AND CLASE_NOM = ?", ctx_.glo.tipo_nom, ctx_.glo.clase_nom)
             .where("FCH_PRG >= ? AND FCH_PRG < ?", startOf(range_.from), startOf(range_.to + 1))
             .orderBy("CNSPTUD")
@@ -144,7 +162,6 @@ private:
     Context& ctx_;
     const std::vector<HourColumn>& columns_;
     DateRange range_;
-    novelties::AuthorisedHours authorised_;
     std::unordered_map<QString, Share> shares_;
     ByDay<Hours> liquidated_;
     ByDay<Shift> shifts_;
@@ -320,13 +337,18 @@ Outcome rptPtlqPorAutorizar(Context& ctx) {
             ctx.desktop.message("No hay registro para procesa " + statement, "Atencion", Icon::Stop);
             return Outcome::Failed;
         }
-        const Reading reading = rewordingErrors([&] { return Reading{ctx, slots, range}; }, statementStop);
-        for (const auto& employee : employees) {
-            ctx.glo.rpmto = employee->suc_cia;
-            ctx.glo.descpmto = employee->dessucursal;
-            for (Date day = range.from; day <= range.to; day = day + 1) {
-                pace.step([&] { return employee->nombre; });
-                print(reading.day(employee, day));
+        Reading reading = rewordingErrors([&] { return Reading{ctx, slots, range}; }, statementStop);
+        for (size_t first = 0; first < employees.size(); first += blockSize) {
+            const auto block =
+                std::span{employees}.subspan(first, std::min(blockSize, employees.size() - first));
+            rewordingErrors([&] { reading.readBlock(block); }, statementStop);
+            for (const auto& employee : block) {
+                ctx.glo.rpmto = employee->suc_cia;
+                ctx.glo.descpmto = employee->dessucursal;
+                for (Date day = range.from; day <= range.to; day = day + 1) {
+                    pace.step([&] { return employee->nombre; });
+                    print(reading.day(employee, day));
+                }
             }
         }
         return Outcome::Done;

@@ -83,6 +83,7 @@ Outcome ReportFrame::open(report::Paper paper, const QStringList& fileHeader) {
     chooseWorkFiles();
     if (file_ && !fileHeader.isEmpty()) writeLine(fileHeader);
     document_.emplace(ctx_.vrt.landscape ? paper.landscape() : paper, usersTypeface(ctx_.vrt));
+    streamPages();
 
     ctx_.glo.treg = 0;
     progress_ = ctx_.desktop.openProgress({.title = identity_.progressTitle,
@@ -99,8 +100,25 @@ void ReportFrame::chooseWorkFiles() {
         // Emptied now, so that an earlier file cannot pass for that of a run that fails.
         writeFile(stem_ + ".ozt", {});
         file_.emplace(stem_ + ".ozt");
-    } else if (makesMetafiles() || !ctx_.desktop.attended()) {
-        OutputFile{stem_ + (makesMetafiles() ? ".woz" : ".pdf")};
+    } else if (makesMetafiles()) {
+        OutputFile{stem_ + ".woz"};
+    }
+}
+
+// Without a user, nothing looks at the pages once they are printed, so they go out as they are laid out: to
+// the PDF, or nowhere when the report's output is its comma-separated file. The metafiles are written, and
+// numbered, only once the report is complete.
+void ReportFrame::streamPages() {
+    if (ctx_.desktop.attended() || makesMetafiles()) return;
+    if (file_) {
+        struct Unseen final : report::PageStream {
+            report::Device* beginPage() override { return nullptr; }
+        };
+        unseen_ = std::make_unique<Unseen>();
+        document_->streamTo(*unseen_);
+    } else {
+        pdf_.emplace(*document_, identity_.title, stem_ + ".pdf");
+        document_->streamTo(*pdf_);
     }
 }
 
@@ -140,8 +158,9 @@ QString ReportFrame::writeOutput(bool completed) {
         return "Guardado en " + stem_ + ".ozt";
     }
     if (makesMetafiles()) return salidaReporte();
-    if (!completed || ctx_.desktop.attended()) return {};
-    report::writePdf(*document_, identity_.title, stem_ + ".pdf");
+    if (!completed || !pdf_) return {};
+    document_->finish();
+    pdf_->commit();
     return "Guardado en " + stem_ + ".pdf";
 }
 

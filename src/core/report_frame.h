@@ -5,6 +5,7 @@
 #include "core/rights.h"
 #include "platform/desktop/files.h"
 #include "platform/report/layout.h"
+#include "platform/report/painting.h"
 #include "platform/report/sheet.h"
 
 namespace qarv::core {
@@ -73,6 +74,7 @@ private:
     bool goesTo(const char* destination) const { return sameCode(ctx_.vrt.destino, destination); }
     bool makesMetafiles() const { return goesTo("MetaFile") || goesTo("Email"); }
     void chooseWorkFiles();
+    void streamPages();
     QString writeOutput(bool completed);
     QString salidaReporte();
     void showPreview(const QString& notice);
@@ -83,6 +85,9 @@ private:
     QString stem_;
     Desktop::Progress progress_;
     std::optional<report::Document> document_;
+    // Where the pages go as they are laid out, when nobody is to see them afterwards.
+    std::optional<report::PdfFile> pdf_;
+    std::unique_ptr<report::PageStream> unseen_;
     std::optional<OutputFile> file_;
     report::Sheet sheet_;
 };

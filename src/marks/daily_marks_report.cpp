@@ -1,5 +1,8 @@
 #include "marks/daily_marks_report.h"
 
+#include <deque>
+#include <numeric>
+
 #include "core/attendance.h"
 #include "core/classification.h"
 #include "core/errors.h"
@@ -21,14 +24,119 @@ struct Line {
     QString manual, observaciones;
 };
 
-bool printsBefore(const Line& a, const Line& b) {
-    if (const int order = compareCodes(a.rpmto, b.rpmto)) return order < 0;
-    if (const int order = compareCodes(a.empleado, b.empleado)) return order < 0;
-    return std::tie(a.fch_prg, a.hora_entrada, a.hora_salida) <
-           std::tie(b.fch_prg, b.hora_entrada, b.hora_salida);
+// Where each code stands among the others, those that compare equal sharing a place.
+std::vector<uint32_t> placesOf(const std::vector<QString>& codes) {
+    std::vector<uint32_t> order(codes.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::ranges::stable_sort(order,
+                             [&](uint32_t a, uint32_t b) { return compareCodes(codes[a], codes[b]) < 0; });
+    std::vector<uint32_t> places(codes.size());
+    uint32_t place = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && compareCodes(codes[order[i - 1]], codes[order[i]]) != 0) ++place;
+        places[order[i]] = place;
+    }
+    return places;
 }
 
-std::vector<Line> readLines(Context& ctx) {
+// The rows of the day, held small until they are sorted: a break value, an employee with its name and a
+// manual flag are held once each, and a row keeps their numbers.
+class KeptLines {
+public:
+    class Iterator {
+    public:
+        Iterator(const KeptLines& lines, std::vector<uint32_t>::const_iterator at)
+            : lines_(&lines), at_(at) {}
+        Line operator*() const { return lines_->line(*at_); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const KeptLines* lines_;
+        std::vector<uint32_t>::const_iterator at_;
+    };
+
+    void add(const core::BreakValue& value, const QString& nombre, const Ptud& ptud) {
+        const uint32_t breakValue = breaks_.of(value.rpmto + QChar{0} + value.descpmto, [&] {
+            breakValues_.push_back({value.rpmto, value.descpmto});
+        });
+        const uint32_t employee = employees_.of(ptud.empleado, [&] {
+            codes_.push_back(ptud.empleado);
+            names_.push_back(nombre);
+        });
+        const uint32_t manual = manuals_.of(ptud.manual, [&] { manualValues_.push_back(ptud.manual); });
+        rows_.push_back({breakValue, employee, manual, ptud.fch_prg, ptud.hora_entrada, ptud.hora_salida,
+                         ptud.hora_entrada_lq, ptud.hora_salida_lq, ptud.observaciones});
+    }
+
+    // By break value, employee, programmed date, entry and exit; rows that tie keep the order they came in.
+    void sort() {
+        std::vector<QString> rpmtos;
+        rpmtos.reserve(breakValues_.size());
+        for (const auto& [rpmto, descpmto] : breakValues_) rpmtos.push_back(rpmto);
+        const std::vector<uint32_t> breakPlaces = placesOf(rpmtos);
+        const std::vector<uint32_t> employeePlaces = placesOf(codes_);
+        const auto key = [&](uint32_t at) {
+            const Row& row = rows_[at];
+            return std::tie(breakPlaces[row.breakValue], employeePlaces[row.employee], row.fch_prg,
+                            row.hora_entrada, row.hora_salida);
+        };
+        order_.resize(rows_.size());
+        std::iota(order_.begin(), order_.end(), 0U);
+        std::ranges::stable_sort(order_, [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    }
+
+    qsizetype size() const { return std::ssize(order_); }
+    Iterator begin() const { return {*this, order_.begin()}; }
+    Iterator end() const { return {*this, order_.end()}; }
+
+private:
+    struct Row {
+        uint32_t breakValue, employee, manual;
+        Instant fch_prg, hora_entrada, hora_salida, hora_entrada_lq, hora_salida_lq;
+        QString observaciones;
+    };
+
+    // Numbers texts in the order they first come.
+    class Numbering {
+    public:
+        uint32_t of(const QString& text, const std::function<void()>& added) {
+            const auto [at, isNew] = numbers_.try_emplace(text, static_cast<uint32_t>(numbers_.size()));
+            if (isNew) added();
+            return at->second;
+        }
+
+    private:
+        std::unordered_map<QString, uint32_t> numbers_;
+    };
+
+    Line line(uint32_t at) const {
+        const Row& row = rows_[at];
+        const auto& [rpmto, descpmto] = breakValues_[row.breakValue];
+        return {rpmto,
+                descpmto,
+                codes_[row.employee],
+                names_[row.employee],
+                row.fch_prg,
+                row.hora_entrada,
+                row.hora_salida,
+                row.hora_entrada_lq,
+                row.hora_salida_lq,
+                manualValues_[row.manual],
+                row.observaciones};
+    }
+
+    Numbering breaks_, employees_, manuals_;
+    std::vector<std::pair<QString, QString>> breakValues_;
+    std::vector<QString> codes_, names_, manualValues_;
+    std::deque<Row> rows_;
+    std::vector<uint32_t> order_;
+};
+
+KeptLines readLines(Context& ctx) {
     const auto shifts =
         db::Select<Ptud>{ctx.db}
             .where("PTUD.TIPO_NOM = ? AND PTUD.CLASE_NOM = ?", ctx.glo.tipo_nom, ctx.glo.clase_nom)
@@ -43,18 +151,15 @@ std::vector<Line> readLines(Context& ctx) {
     core::BreakBuilder breaks{ctx};
     core::Pace pace{ctx, shifts.count()};
 
-    std::vector<Line> lines;
+    KeptLines lines;
     shifts.each([&](const Ptud& ptud) {
         pace.step();
         const QString* name = findIn(names, ptud.empleado);
         if (sameCode(ptud.origen, "AJ") || !visibility.shows(name ? clip(ptud.empleado) : QString{})) return;
         const core::BreakValue value = breaks.disRmpto(ptud);
-        lines.push_back({value.rpmto, value.descpmto, ptud.empleado,
-                         clip(ptud.empleado + " " + (name ? *name : QString{})), ptud.fch_prg,
-                         ptud.hora_entrada, ptud.hora_salida, ptud.hora_entrada_lq, ptud.hora_salida_lq,
-                         ptud.manual, ptud.observaciones});
+        lines.add(value, clip(ptud.empleado + " " + (name ? *name : QString{})), ptud);
     });
-    std::ranges::stable_sort(lines, printsBefore);
+    lines.sort();
     return lines;
 }
 

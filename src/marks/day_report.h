@@ -19,13 +19,13 @@ inline core::Heading dayHeading(const Context& ctx, const QString& reference) {
                           "Del : " + dotted(ctx.glo.fecha_m)}};
 }
 
-// A line has the employee's code and name in `nombre`.
-template <class Line>
-Outcome printDay(Context& ctx, const core::Report<Line>& report,
-                 const std::function<std::vector<Line>()>& read) {
+// A line has the employee's code and name in `nombre`. `read` answers the lines in their order, in anything
+// that has a size and can be walked through.
+template <class Line, class Read>
+Outcome printDay(Context& ctx, const core::Report<Line>& report, const Read& read) {
     core::chgName(ctx);
     return core::runReport(ctx, report, [&](const core::Print<Line>& print) {
-        const std::vector<Line> lines = read();
+        const auto lines = read();
         core::Pace pace{ctx, std::ssize(lines)};
         for (const Line& line : lines) {
             pace.step([&] { return line.nombre; });

@@ -124,5 +124,35 @@ TEST_P(ColumnarReport, SaysWhatIsMissingRatherThanPrintingZeros) {
     EXPECT_THAT(desktop.captioned, Contains(Has("Atencion: No hay registro para procesa SELECT")));
 }
 
+// The payroll is read a block of employees at a time: each keeps its own hours, in the order of the names,
+// whichever block it falls in.
+TEST_P(ColumnarReport, EachEmployeeKeepsItsHoursAcrossTheBlocksItIsReadIn) {
+    constexpr int many = 1200;
+    Lines employees, lines;
+    for (int i = 1; i <= many; ++i) {
+        const QString code = QString{"B%1"}.arg(i, 4, 10, QChar{u'0'});
+        // The names sort against the codes.
+        employees += code + ", Z" + QString::number(5000 - i) + ", X, 01, PL, , ";
+        lines += "01, PL, 2026, 03, 01, " + code + ", 2026-03-02, ORD, " + QString::number(i) + ", 0";
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, ESTADO, SUC_CIA", employees);
+    insert<Ptlq>("TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, EMPLEADO, F_NOVEDAD, CONCEPTO, HORAS, HORAS_AUT",
+                 lines);
+    ctx.glo.f_f = day("2026-03-02");
+    desktop.hasUser = false;
+    ctx.vrt.destino = "archivo";
+    ASSERT_EQ(authorization::rptPtlqPorAutorizar(ctx), Outcome::Done);
+
+    const Lines file = readLines(path("informe.ozt"));
+    ASSERT_EQ(file.size(), many + 2);
+    EXPECT_THAT(file.front(), Has(",000000000008.00,"));
+    Lines misplaced;
+    for (int line = 1; line <= many; ++line)
+        if (file[line].section(u',', 4, 4) != QString::asprintf("%015.2f", double(many + 1 - line)))
+            misplaced += file[line];
+    EXPECT_THAT(misplaced, testing::IsEmpty());
+    EXPECT_THAT(file.back(), Has(",000000000006.00,"));
+}
+
 }  // namespace
 }  // namespace qarv::test

@@ -24,12 +24,16 @@ protected:
 };
 QARV_ON_EACH_ENGINE(DailyMarksReport);
 
+// A code written in another case is the same employee, whose pairs go by their times.
 TEST_P(DailyMarksReport, ListsTheDaysPairsUnderEachEmployee) {
+    insert<Ptud>("TIPO_NOM, CLASE_NOM, FCH_PRG, EMPLEADO, HORA_ENTRADA, HORA_ENTRADA_LQ",
+                 {"01, PL, 2026-03-02, e1, 2026-03-02 12:00, 2026-03-02 12:00"});
     drive([&] { EXPECT_EQ(marks::rptMarcacionDia(ctx), Outcome::Done); }, pressOk);
-    EXPECT_EQ(desktop.printed.mid(desktop.printed.size() - 5),
-              (Lines{"E1 Peña Ana | E1", "02.03.2026 | 02.03.2026 | 08:00 | Entró, \"no\" salió",
-                     "02.03.2026 | 02.03.2026 | 22:00 | 03.03.2026 | 00:00", "E2 Díaz Luis | E2",
-                     "02.03.2026 | 02.03.2026 | 06:00 | 02.03.2026 | 14:00"}));
+    EXPECT_EQ(
+        desktop.printed.mid(desktop.printed.size() - 6),
+        (Lines{"E1 Peña Ana | E1", "02.03.2026 | 02.03.2026 | 08:00 | Entró, \"no\" salió",
+               "02.03.2026 | 02.03.2026 | 12:00", "02.03.2026 | 02.03.2026 | 22:00 | 03.03.2026 | 00:00",
+               "E2 Díaz Luis | E2", "02.03.2026 | 02.03.2026 | 06:00 | 02.03.2026 | 14:00"}));
 }
 
 TEST_P(DailyMarksReport, WritesItsFileInTheOrderOfTheBreaksAndIgnoresAForeignFilter) {

@@ -65,6 +65,59 @@ TEST(ReportLayout, AHeadingMovesToTheNextPageWithItsFirstRowAndTheFooterCarriesT
     EXPECT_EQ(linesOf(document, 1).join(", "), "A 2/2, E2, 2, E2 = 2 of 3, A = 3 of 3, all 3, carried 3");
 }
 
+// Takes each page as it comes, and notes how many rows had been printed by then.
+class Arrivals final : public PageStream, public Device {
+public:
+    Device* beginPage() override {
+        pages.push_back({QString::number(printed)});
+        return this;
+    }
+    void text(QPoint, const QString& text, const QFont&, QRgb) override { pages.back() += text; }
+    void rule(QPoint, QPoint) override {}
+    void image(QRect, const QImage&) override {}
+
+    int printed = 0;
+    std::vector<Lines> pages;
+};
+
+TEST(ReportLayout, PagesGoOutAsTheyAreFinishedUnlessTheyShowHowManyThereAre) {
+    const std::vector<Sale> sales{{"A", "E1", 1}, {"B", "E2", 2}, {"C", "E3", 4}};
+    struct Case {
+        const char* header;
+        std::vector<Lines> arrived;
+    };
+    const std::vector<Case> cases{
+        {"%1", {{"1", "A 1", "A", "E1", "1"}, {"2", "B 2", "B", "E2", "2"}, {"3", "C 3", "C", "E3", "4"}}},
+        {"%1/%2",
+         {{"3", "A 1/3", "A", "E1", "1"}, {"3", "B 2/3", "B", "E2", "2"}, {"3", "C 3/3", "C", "E3", "4"}}},
+    };
+    for (const auto& [header, arrived] : cases) {
+        Design<Sale> design{.pageHeader =
+                                [header](const Sale& sale) {
+                                    return say(sale.area + " " + QString{header}.arg(pageNumber, pageCount));
+                                },
+                            .breaks = {{.key = &Sale::area,
+                                        .header = [](const Sale& sale) { return say(sale.area); },
+                                        .endsPage = true},
+                                       {.key = &Sale::employee,
+                                        .header = [](const Sale& sale) { return say(sale.employee); }}},
+                            .detail = [](const Sale& sale) { return say(QString::number(sale.hours)); }};
+        Document document{{}, {}};
+        Arrivals arrivals;
+        document.streamTo(arrivals);
+        Layout<Sale> layout{document, design};
+        for (const Sale& sale : sales) {
+            layout.print(sale);
+            ++arrivals.printed;
+        }
+        layout.finish();
+        document.finish();
+        EXPECT_EQ(document.pages(), 3) << header;
+        EXPECT_EQ(arrivals.pages, arrived) << header;
+        EXPECT_THROW(document.play(0, arrivals), std::out_of_range);
+    }
+}
+
 class Boxes : public Device {
 public:
     void text(QPoint origin, const QString& text, const QFont& font, QRgb) override {

@@ -277,6 +277,35 @@ TEST_F(Frame, ACancelledRunKeepsItsPagesWithoutTotalsAndPage1000TakesFourDigits)
                 testing::AllOf(Has("1000"), testing::Not(Has("Total"))));
 }
 
+// Without a user the pages go to the PDF as they are laid out; the file is replaced only by a complete run.
+TEST_F(Frame, WithoutAUserThePdfIsReplacedOnlyWhenTheRunCompletes) {
+    desktop.hasUser = false;
+    ctx.vrt.destino = "Disco";
+    writeFile(path("informe.pdf"), "el anterior");
+    const auto pages = [](int count, bool cancelled) {
+        return [=](const core::Print<Values>& print) -> Outcome {
+            for (int page = 1; page <= count; ++page) print({QString{"Hoja %1"}.arg(page)});
+            if (cancelled) throw Cancelled{};
+            return Outcome::Done;
+        };
+    };
+    EXPECT_EQ(run(pages(3, true)), Outcome::Declined);
+    EXPECT_EQ(bytesOf(path("informe.pdf")), "el anterior");
+    EXPECT_EQ(run([](const core::Print<Values>& print) -> Outcome {
+                  print({"Hoja 1"});
+                  throw Refusal{"No hay datos"};
+              }),
+              Outcome::Failed);
+    EXPECT_EQ(bytesOf(path("informe.pdf")), "el anterior");
+
+    ASSERT_EQ(run(pages(3, false)), Outcome::Done);
+    const QStringList pdf =
+        runProgram("pdftotext", {"-layout", path("informe.pdf"), "-"}).out.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pdf.size(), 3);
+    EXPECT_THAT(pdf[0].simplified(), "Hoja 1");
+    EXPECT_THAT(pdf[2].simplified(), "Hoja 3 Total");
+}
+
 TEST_F(Frame, ThePreviewTurnsPagesExportsAndRemembersItsZoom) {
     report::Document document{report::Paper::letter(), {}};
     for (int page = 0; page < 3; ++page) document.add({});

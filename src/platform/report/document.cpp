@@ -1,31 +1,85 @@
 #include "platform/report/document.h"
 
-#include <QDataStream>
 #include <QFontMetrics>
-#include <QIODevice>
 
+#include <cstring>
 #include <span>
+#include <stdexcept>
 
 namespace qarv::report {
 namespace {
 
 enum class Item : uint8_t { Text, Rule, Image };
 
-template <class... Fields>
-void append(QByteArray& items, const Fields&... fields) {
-    QDataStream stream{&items, QIODevice::Append};
-    (stream << ... << fields);
-}
+// Items are written as the machine holds them: a page is read back only by the process that wrote it.
+class Writer {
+public:
+    explicit Writer(QByteArray& bytes) : bytes_(bytes) {}
 
-// Fonts are slow to make and a page uses few.
+    template <class Field>
+    requires std::is_trivially_copyable_v<Field> Writer& operator<<(const Field& field) {
+        bytes_.append(reinterpret_cast<const char*>(&field), sizeof field);
+        return *this;
+    }
+    Writer& operator<<(const QString& text) {
+        *this << static_cast<int32_t>(text.size());
+        bytes_.append(reinterpret_cast<const char*>(text.constData()),
+                      text.size() * qsizetype{sizeof(QChar)});
+        return *this;
+    }
+
+private:
+    QByteArray& bytes_;
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : at_(bytes.constData()), end_(at_ + bytes.size()) {}
+
+    bool atEnd() const { return at_ >= end_; }
+
+    template <class Field>
+    requires std::is_trivially_copyable_v<Field> Reader& operator>>(Field& field) {
+        std::memcpy(&field, take(sizeof field), sizeof field);
+        return *this;
+    }
+    Reader& operator>>(QString& text) {
+        int32_t size = 0;
+        *this >> size;
+        const auto bytes = static_cast<size_t>(size) * sizeof(QChar);
+        text = QString{reinterpret_cast<const QChar*>(take(bytes)), size};
+        return *this;
+    }
+
+private:
+    const char* take(size_t bytes) {
+        if (std::cmp_greater(bytes, end_ - at_)) throw std::out_of_range{"page items cut short"};
+        return std::exchange(at_, at_ + bytes);
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+}  // namespace
+
+// Fonts are slow to make and a report uses few; most of its texts, numbers and codes come again and again.
 class Fonts {
 public:
     struct Measured {
         QFont font;
         QFontMetrics metrics{font};
+        mutable QHash<QString, int> widths{};
+
+        int width(const QString& text) const {
+            if (const auto found = widths.constFind(text); found != widths.cend()) return *found;
+            // Names and other texts that come once would fill it up.
+            if (widths.size() >= 20000) widths.clear();
+            return *widths.insert(text, metrics.horizontalAdvance(text));
+        }
     };
 
-    explicit Fonts(const Typeface& typeface) : typeface_(typeface) {}
+    explicit Fonts(Typeface typeface) : typeface_(std::move(typeface)) {}
 
     const Measured& get(int size, bool bold) {
         if (const auto found = fonts_.find({size, bold}); found != fonts_.end()) return found->second;
@@ -33,22 +87,24 @@ public:
     }
 
 private:
-    const Typeface& typeface_;
+    Typeface typeface_;
     std::map<std::pair<int, bool>, Measured> fonts_;
 };
+
+namespace {
 
 void playText(Device& device, Fonts& fonts, const Typeface& typeface, int y, Cell cell) {
     const int fullSize = typeface.size(cell.scale);
     const auto* type = &fonts.get(fullSize, cell.bold);
-    int width = type->metrics.horizontalAdvance(cell.text);
+    int width = type->width(cell.text);
     if (width > cell.width && cell.overflow != Overflow::Shrink) {
         cell.text = type->metrics.elidedText(cell.text, Qt::ElideRight, cell.width);
-        width = type->metrics.horizontalAdvance(cell.text);
+        width = type->width(cell.text);
     }
     for (int size = fullSize; width > cell.width && cell.overflow == Overflow::Shrink && size > 1;) {
         size = std::clamp(size * cell.width / width, 1, size - 1);
         type = &fonts.get(size, cell.bold);
-        width = type->metrics.horizontalAdvance(cell.text);
+        width = type->width(cell.text);
     }
     const int slack = cell.width - width;
     const int x = cell.x + (cell.align == Align::Right ? slack : cell.align == Align::Centre ? slack / 2 : 0);
@@ -84,43 +140,67 @@ QFont Typeface::font(int size, bool emphasised) const {
 }
 
 void Page::addText(int y, const Cell& cell) {
-    append(items_, Item::Text, cell.x, y, cell.width, cell.text, cell.align, cell.overflow, cell.bold,
-           cell.scale);
+    Writer{items_} << Item::Text << cell.x << y << cell.width << cell.text << cell.align << cell.overflow
+                   << cell.bold << cell.scale;
+    countsPages_ = countsPages_ || cell.text.contains(pageCount);
 }
 
 void Page::addRule(int x, int y, int width) {
-    append(items_, Item::Rule, x, y, width);
+    Writer{items_} << Item::Rule << x << y << width;
 }
 
 void Page::addImage(int y, const Band::Image& image) {
-    append(items_, Item::Image, image.x, y, image.width, image.height, image.file);
+    Writer{items_} << Item::Image << image.x << y << image.width << image.height << image.file;
 }
 
+Document::Document(Paper paper, Typeface typeface)
+    : paper_(paper), typeface_(std::move(typeface)), fonts_(std::make_unique<Fonts>(typeface_)) {}
+
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
 void Document::add(const Page& page) {
+    if (stream_ && pages_.empty() && !page.countsPages_) {
+        if (Device* device = stream_->beginPage()) play(page.items_, sent_, *device);
+        ++sent_;
+        return;
+    }
     pages_.push_back(qCompress(page.items_, 1));
     pages_.back().squeeze();
 }
 
+void Document::finish() {
+    if (!stream_) return;
+    for (int page = sent_; page < pages(); ++page)
+        if (Device* device = stream_->beginPage()) play(page, *device);
+    sent_ = pages();
+    pages_.clear();
+}
+
 void Document::play(int page, Device& device) const {
-    const QByteArray items = qUncompress(pages_.at(page));
-    QDataStream stream{items};
-    Fonts fonts{typeface_};
-    while (!stream.atEnd()) {
+    if (page < sent_) throw std::out_of_range{"page already sent"};
+    play(qUncompress(pages_.at(static_cast<size_t>(page - sent_))), page, device);
+}
+
+void Document::play(const QByteArray& items, int page, Device& device) const {
+    Reader reader{items};
+    while (!reader.atEnd()) {
         Item item{};
         Cell cell{};
         int y = 0;
-        stream >> item >> cell.x >> y >> cell.width;
+        reader >> item >> cell.x >> y >> cell.width;
         if (item == Item::Text) {
-            stream >> cell.text >> cell.align >> cell.overflow >> cell.bold >> cell.scale;
+            reader >> cell.text >> cell.align >> cell.overflow >> cell.bold >> cell.scale;
             cell.text.replace(pageNumber, QString::number(page + 1))
                 .replace(pageCount, QString::number(pages()));
-            playText(device, fonts, typeface_, y, cell);
+            playText(device, *fonts_, typeface_, y, cell);
         } else if (item == Item::Rule) {
             device.rule({cell.x, y}, {cell.x + cell.width, y});
         } else {
             int height = 0;
             QString file;
-            stream >> height >> file;
+            reader >> height >> file;
             if (!images_.contains(file)) images_[file] = loadImage(file);
             if (const QImage& image = images_[file]; !image.isNull())
                 device.image({{cell.x, y}, image.size().scaled(cell.width, height, Qt::KeepAspectRatio)},

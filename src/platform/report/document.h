@@ -1,4 +1,5 @@
-// The finished pages of a report. They are laid out once and played to any device.
+// The finished pages of a report. They are laid out once and played to any device, or handed to a stream
+// as soon as each is finished.
 #pragma once
 
 #include <QByteArray>
@@ -45,6 +46,15 @@ public:
     virtual void image(QRect place, const QImage& image) = 0;
 };
 
+// Takes the pages of a document one after another, from the first, as they are finished.
+class PageStream {
+public:
+    virtual ~PageStream() = default;
+
+    // Where the next page is to be played; none lets it go unplayed.
+    virtual Device* beginPage() = 0;
+};
+
 // A page being filled.
 class Page {
 public:
@@ -55,26 +65,47 @@ public:
 private:
     friend class Document;
     QByteArray items_;
+    // A text shows the number of pages, which is known only when the last page is finished.
+    bool countsPages_ = false;
 };
+
+class Fonts;
 
 class Document {
 public:
-    Document(Paper paper, Typeface typeface) : paper_(paper), typeface_(std::move(typeface)) {}
+    Document(Paper paper, Typeface typeface);
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
 
     const Paper& paper() const { return paper_; }
     const Typeface& typeface() const { return typeface_; }
-    int pages() const { return static_cast<int>(pages_.size()); }
+    // Those sent to the stream included.
+    int pages() const { return sent_ + static_cast<int>(pages_.size()); }
+
+    // From now on each page goes to `stream` when it is added, and is not kept. A page that shows the number
+    // of pages cannot go before the last one is finished: it and every page after it are kept until
+    // finish().
+    void streamTo(PageStream& stream) { stream_ = &stream; }
+    // Sends the pages kept to the stream.
+    void finish();
 
     void add(const Page& page);
-    // Pages count from 0.
+    // Pages count from 0; one that went to the stream can no longer be played.
     void play(int page, Device& device) const;
 
 private:
+    void play(const QByteArray& items, int page, Device& device) const;
+
     Paper paper_;
     Typeface typeface_;
+    PageStream* stream_ = nullptr;
+    int sent_ = 0;
     // Compressed, so that thousands of pages take a few megabytes.
     std::vector<QByteArray> pages_;
     mutable QHash<QString, QImage> images_;
+    // Kept from page to page, with the widths of the texts that they measured.
+    std::unique_ptr<Fonts> fonts_;
 };
 
 }  // namespace qarv::report
