@@ -26,6 +26,9 @@ private:
     bool due() {
         ++done_;
         if (total_ > 0) ctx_.glo.treg = static_cast<int32_t>(std::min<int64_t>(100, done_ * 100 / total_));
+        // Steps come by the hundred thousand; the clock is asked on the first and then on every 32nd.
+        constexpr int64_t askEvery = 32;
+        if (done_ % askEvery != 1) return false;
         const auto now = std::chrono::steady_clock::now();
         if (now < nextPass_) return false;
         nextPass_ = now + std::chrono::milliseconds{200};
