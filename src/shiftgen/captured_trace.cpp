@@ -196,8 +196,8 @@ void CapturedSlotTrace::recorded(const SlotState& state, bool first) {
     tracer.always("   MODIFICANDO QPTUDR ", first ? "(ADD)" : "(PUT)", " DEL EMPLEADO ", state.empleado);
 }
 
-void CapturedWriterTrace::verifies(const std::vector<EmployeePairs>& paired) {
-    tracer.debug(" VERIFCAELVECTOR Records(QPTUDR) ", number(std::ssize(paired)));
+void CapturedWriterTrace::verifies(int64_t employees) {
+    tracer.debug(" VERIFCAELVECTOR Records(QPTUDR) ", number(employees));
 }
 
 void CapturedWriterTrace::verifyingSlot(const EmployeePairs& employee, int slot, const Pair& pair) {

@@ -86,4 +86,15 @@ struct EmployeePairs {
     std::vector<Pair> pairs;
 };
 
+// The employees whose marks gave pairs, in the order in which they were paired. Each one's pairs are made
+// again whenever they are asked for, as the pass that traced them made them, so that a run holds those of
+// one employee at a time and not those of the whole file.
+struct PairedEmployees {
+    std::vector<QString> codes;
+    std::function<EmployeePairs(size_t)> pairsOf;
+
+    bool empty() const { return codes.empty(); }
+    size_t size() const { return codes.size(); }
+};
+
 }  // namespace qarv::shiftgen

@@ -7,8 +7,9 @@
 
 namespace qarv::shiftgen {
 
-// Only employees who have a pair record are answered. `clasificado` "S" sorts the marks first.
-std::vector<EmployeePairs> barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
+// Only employees who have a pair record or pairs are answered. `clasificado` "S" sorts the marks first. The
+// answer points into the marks, which must outlive it.
+PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
                                           const QString& clasificado, EmployeeFinder& employees,
                                           const ScheduleChooser& schedules, Tracer& tracer);
 
