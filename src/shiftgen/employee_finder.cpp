@@ -23,11 +23,11 @@ class SharedTexts {
 public:
     void share(Emp& emp) {
         for (QString* text : std::initializer_list<QString*>{
-                 &emp.ccosto,      &emp.turno,     &emp.horario,     &emp.oficio,       &emp.dpto,
-                 &emp.area,        &emp.grupo,     &emp.subgrupo,    &emp.ubicacion,    &emp.nivel,
-                 &emp.seccion,     &emp.suc_cia,   &emp.proyecto,    &emp.division,     &emp.subdivision,
-                 &emp.clase_emp,   &emp.rel_laboral, &emp.rel_sindical, &emp.tipo_nom,  &emp.clase_nom,
-                 &emp.estado,      &emp.cdgcia,    &emp.producto,    &emp.cdg_ccf,      &emp.factor})
+                 &emp.ccosto,    &emp.turno,       &emp.horario,      &emp.oficio,    &emp.dpto,
+                 &emp.area,      &emp.grupo,       &emp.subgrupo,     &emp.ubicacion, &emp.nivel,
+                 &emp.seccion,   &emp.suc_cia,     &emp.proyecto,     &emp.division,  &emp.subdivision,
+                 &emp.clase_emp, &emp.rel_laboral, &emp.rel_sindical, &emp.tipo_nom,  &emp.clase_nom,
+                 &emp.estado,    &emp.cdgcia,      &emp.producto,     &emp.cdg_ccf,   &emp.factor})
             if (!text->isEmpty()) *text = *texts_.insert(*text).first;
     }
 
@@ -44,9 +44,7 @@ std::deque<Emp> readEmployees(db::Connection& db) {
             QString{OrgCodes::columnNames} +
             ", EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, ESTADO, CDGCIA, PRODUCTO, CARNET_EMPR, CDG_CCF, FACTOR, VAR_TRA_10")
         .orderBy("EMPLEADO")
-        .each([&](const Emp& emp) {
-            texts.share(employees.emplace_back(emp));
-        });
+        .each([&](const Emp& emp) { texts.share(employees.emplace_back(emp)); });
     return employees;
 }
 

@@ -10,7 +10,7 @@ namespace qarv::shiftgen {
 // Only employees who have a pair record or pairs are answered. `clasificado` "S" sorts the marks first. The
 // answer points into the marks, which must outlive it.
 PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
-                                          const QString& clasificado, EmployeeFinder& employees,
-                                          const ScheduleChooser& schedules, Tracer& tracer);
+                               const QString& clasificado, EmployeeFinder& employees,
+                               const ScheduleChooser& schedules, Tracer& tracer);
 
 }  // namespace qarv::shiftgen

@@ -152,7 +152,8 @@ private:
                 if (!givesRow(pair)) continue;
                 const Date day = employee.record && pair.entrada ? pair.entrada.date : pair.source->at.date;
                 Dates& own = dates[i];
-                own = {true, own.any ? std::min(own.first, day) : day, own.any ? std::max(own.last, day) : day};
+                own = {true, own.any ? std::min(own.first, day) : day,
+                       own.any ? std::max(own.last, day) : day};
             }
         }
         return dates;
