@@ -2,11 +2,14 @@
 #pragma once
 
 #include "shiftgen/field_engine.h"
+#include "shiftgen/shared_values.h"
 
 namespace qarv::shiftgen {
 
 // What a mark carries besides its time. Marks that carry the same share one copy.
 struct MarkCodes : LineCodes {
+    // 'E' entry, 'S' exit, '0' a direction that is neither; 0 when the source has no codes.
+    char kind = 0;
     Text<255> observaciones;
     // Of captured marks.
     Text<20> origen;
@@ -14,13 +17,14 @@ struct MarkCodes : LineCodes {
     Text<1> manual;
 };
 
+// 32 bytes.
 struct Mark {
     Instant at;
-    // 'E' entry, 'S' exit, '0' a direction that is neither; 0 when the source has no codes.
-    char kind = 0;
     // Of a line that holds a whole pair.
     Instant entrada, salida;
     const MarkCodes* codes = nullptr;
+
+    char kind() const { return codes->kind; }
 };
 
 using Marks = std::vector<Mark>;
@@ -34,7 +38,8 @@ public:
     MarkQueue() = default;
     MarkQueue(const MarkQueue&) = delete;
 
-    // Answers whether this is the employee's first mark.
+    // Answers whether this is the employee's first mark. The marks of one employee, and the codes of one
+    // line, mostly come one after the other.
     bool add(const QString& employee, Mark mark, const MarkCodes& codes);
     void sortByTime();
 
@@ -45,8 +50,10 @@ public:
 
 private:
     SortedCodeMap<Marks> byEmployee_;
-    std::unordered_map<QString, MarkCodes> shared_;
+    SharedValues<MarkCodes, QString> shared_;
     QString key_;
+    SortedCodeMap<Marks>::iterator last_ = byEmployee_.end();
+    const MarkCodes* lastCodes_ = nullptr;
     int64_t size_ = 0;
 };
 
