@@ -5,27 +5,32 @@ namespace qarv::shiftgen {
 namespace {
 
 bool sameCodes(const MarkCodes& a, const MarkCodes& b) {
+    if (a.kind != b.kind) return false;
     bool same = true;
     a.visitColumns([&](const auto&... left) {
         b.visitColumns([&](const auto&... right) { same = ((left == right) && ...); });
     });
-    return same && a.kind == b.kind && a.observaciones == b.observaciones && a.origen == b.origen &&
-           a.usr_mdf == b.usr_mdf && a.usr_autoriza == b.usr_autoriza && a.manual == b.manual;
+    return same && a.observaciones == b.observaciones && a.origen == b.origen && a.usr_mdf == b.usr_mdf &&
+           a.usr_autoriza == b.usr_autoriza && a.manual == b.manual;
 }
 
 }  // namespace
 
-bool MarkQueue::add(const QString& employee, Mark mark, const MarkCodes& codes) {
-    if (!lastCodes_ || !sameCodes(*lastCodes_, codes)) {
-        const auto append = [this](const auto&... fields) { (key_.append(fields).append(u'\n'), ...); };
-        key_.resize(0);
-        codes.visitColumns(append);
-        append(QString{QLatin1Char{codes.kind}}, codes.observaciones, codes.origen, codes.usr_mdf,
-               codes.usr_autoriza, codes.manual);
-        lastCodes_ = &shared_[shared_.numberOf(key_, [&] { return codes; })];
-    }
-    mark.codes = lastCodes_;
+const MarkCodes* MarkQueue::shared(const MarkCodes& codes) {
+    for (const MarkCodes* recent : recent_)
+        if (recent && sameCodes(*recent, codes)) return recent;
+    const auto append = [this](const auto&... fields) { (key_.append(fields).append(u'\n'), ...); };
+    key_.resize(0);
+    codes.visitColumns(append);
+    append(QString{QLatin1Char{codes.kind}}, codes.observaciones, codes.origen, codes.usr_mdf,
+           codes.usr_autoriza, codes.manual);
+    const MarkCodes* found = &shared_[shared_.numberOf(key_, [&] { return codes; })];
+    recent_[nextRecent_++ % recent_.size()] = found;
+    return found;
+}
 
+bool MarkQueue::add(const QString& employee, Mark mark, const MarkCodes& codes) {
+    mark.codes = shared(codes);
     bool first = false;
     if (last_ == byEmployee_.end() || !sameCode(last_->first, employee))
         std::tie(last_, first) = byEmployee_.try_emplace(clip(employee));

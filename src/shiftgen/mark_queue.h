@@ -1,6 +1,8 @@
 // The marks of one run, grouped by employee, and the pairs that are made of them.
 #pragma once
 
+#include <array>
+
 #include "shiftgen/field_engine.h"
 #include "shiftgen/shared_values.h"
 
@@ -49,11 +51,16 @@ public:
     const SortedCodeMap<Marks>& byEmployee() const { return byEmployee_; }
 
 private:
+    const MarkCodes* shared(const MarkCodes& codes);
+
     SortedCodeMap<Marks> byEmployee_;
     SharedValues<MarkCodes, QString> shared_;
     QString key_;
     SortedCodeMap<Marks>::iterator last_ = byEmployee_.end();
-    const MarkCodes* lastCodes_ = nullptr;
+    // The codes of the last few marks, an entry's and an exit's among them, which the next marks mostly
+    // repeat: comparing them costs less than their key.
+    std::array<const MarkCodes*, 4> recent_{};
+    size_t nextRecent_ = 0;
     int64_t size_ = 0;
 };
 
