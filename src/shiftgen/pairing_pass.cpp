@@ -98,6 +98,7 @@ PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRule
     if (rules.mode() == PairingMode::DayByDay) nights = nightShiftsOn(ctx, rules.range.from - 1, schedules);
 
     std::vector<Paired> all;
+    all.reserve(marks.byEmployee().size());
     std::vector<size_t> kept;
     size_t employeeDays = 0;
     int ordinal = 1;
@@ -124,6 +125,8 @@ PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRule
 
     PairedEmployees paired;
     std::vector<Paired> heldBack;
+    heldBack.reserve(kept.size());
+    paired.codes.reserve(kept.size());
     for (const size_t at : kept) {
         paired.codes.push_back(all[at].worker.code);
         heldBack.push_back(std::move(all[at]));
