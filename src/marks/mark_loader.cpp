@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
 
 #include "core/pace.h"
 #include "marks/fixed_mark_layout.h"
@@ -12,6 +11,7 @@
 #include "shiftgen/inconsistency_report.h"
 #include "shiftgen/line_reader.h"
 #include "shiftgen/policy.h"
+#include "shiftgen/shared_values.h"
 
 namespace qarv::marks {
 namespace {
@@ -111,9 +111,9 @@ private:
             return found_.add(Finding::Retired, number, emp->empleado, read.at.date);
         marks_.push_back({.emp = emp,
                           .fch_prg = read.at,
-                          .ccosto = numberOf(Text<20>{read.ccosto}),
-                          .tipo_mov = numberOf(Text<20>{read.tipoMov}),
-                          .horario = numberOf(Text<4>{read.horario})});
+                          .ccosto = codes_.numberOf(Text<20>{read.ccosto}),
+                          .tipo_mov = codes_.numberOf(Text<20>{read.tipoMov}),
+                          .horario = codes_.numberOf(Text<4>{read.horario})});
         tracer_.debug("---- ADD(QPTUX) PARA EL EMPLEADO ", emp->empleado, " ", read.identification, " ",
                       read.at.date, " ", read.at.time, " ", read.tipoMov);
     }
@@ -169,12 +169,6 @@ private:
                           "Revise", Icon::Stop};
     }
 
-    uint32_t numberOf(const QString& code) {
-        const auto [place, added] = numbers_.try_emplace(code, static_cast<uint32_t>(codes_.size()));
-        if (added) codes_.push_back(code);
-        return place->second;
-    }
-
     Context& ctx_;
     const MarkLoad& load_;
     const shiftgen::Tracer& tracer_;
@@ -183,8 +177,7 @@ private:
     const QString key_, usuario_;
     // A deque grows without copying what it holds.
     std::deque<HeldMark> marks_;
-    std::vector<QString> codes_;
-    std::unordered_map<QString, uint32_t> numbers_;
+    shiftgen::SharedValues<QString> codes_;
     bool metAny_ = false;
     Date lastDate_;
 };

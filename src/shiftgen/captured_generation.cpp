@@ -145,23 +145,31 @@ private:
             }
     }
 
-    std::vector<EmployeePairs> barreColaQptud() {
+    PairedEmployees barreColaQptud() {
         const PairingRules rules{pairingRange(), "V", {}};
         traceDates(rules);
-        std::vector<EmployeePairs> paired;
+        PairedEmployees paired;
+        std::vector<const Marks*> marks;
         core::Pace pace{ctx_, std::ssize(marks_.byEmployee())};
         for (const auto& [code, own] : marks_.byEmployee()) {
             pace.step();
             tracer_.turnTo(code);
             CapturedSlotTrace trace{tracer_, "V", generation_.idField};
             trace.begins(code);
-            EmployeePairs pairs = entradaSalidasVector(own, Worker{code}, rules, trace);
-            if (pairs.record) paired.push_back(std::move(pairs));
+            if (entradaSalidasVector(own, Worker{code}, rules, trace).record) {
+                paired.codes.push_back(code);
+                marks.push_back(&own);
+            }
             trace.consolidated(code, std::ssize(paired));
             tracer_.debug(QString(5, u' '));
         }
         tracer_.turnToAll();
         CapturedPassTrace{tracer_}.ends(std::ssize(paired));
+        paired.pairsOf = [marks = std::move(marks), codes = paired.codes, rules](size_t i) {
+            const Tracer silent;
+            SlotTrace trace{silent, rules.bscEntSal};
+            return entradaSalidasVector(*marks[i], Worker{codes[i]}, rules, trace);
+        };
         return paired;
     }
 

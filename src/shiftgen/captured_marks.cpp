@@ -62,6 +62,7 @@ void MarkRules::agregaQptud(const Ptux& mark, const Emp& emp, char kind, Instant
     static constexpr std::string_view queued = "ESAH12";
     if (queued.find(kind) == std::string_view::npos) return;
     MarkCodes codes;
+    codes.kind = kind;
     codes.ccosto = project;
     codes.horario = isBlank(horario) ? QString{emp.horario} : clip(horario);
     codes.origen = clip(mark.tipo_reg);
@@ -70,7 +71,7 @@ void MarkRules::agregaQptud(const Ptux& mark, const Emp& emp, char kind, Instant
         codes.manual = "H";
         codes.usr_autoriza = clip(mark.usr_autoriza);
     }
-    queue_.add(empleado_, {.at = at, .kind = kind}, codes);
+    queue_.add(empleado_, {.at = at}, codes);
     trace_.added(empleado_, mark, at, kind, project, codes.manual);
 }
 

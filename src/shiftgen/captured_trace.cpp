@@ -137,7 +137,7 @@ void CapturedPassTrace::begins(DateRange range, const QString& bscEntSal, int64_
 void CapturedPassTrace::dated(const QString& empleado, const Mark& mark, const QString& revFiant,
                               DateRange range) const {
     tracer.debug(" BARRECOLAQPTUD GRABADO Para el empleado ", empleado, traced(mark),
-                 " QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind), " LOC:REVFIANT ", revFiant,
+                 " QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind()), " LOC:REVFIANT ", revFiant,
                  " IN:cprdesde ", range.from, " loccprhasta# ", range.to + 1, " IN:cprhasta ", range.to);
 }
 
@@ -162,7 +162,7 @@ void CapturedSlotTrace::takes(const SlotState& state, const Mark& mark) {
     if (!tracer.on()) return;
     const MarkCodes& codes = *mark.codes;
     tracer.debug(" --ENTRADASALIDASVECTOR EMPLEADO ", state.empleado, traced(mark),
-                 " QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind));
+                 " QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind()));
     tracer.debug("   QEmp:EMPLEADO ", state.empleado, " QPTUD:CCOSTO ", codes.ccosto, " QPTUD:MANUAL ",
                  codes.manual, " QPTUD:HORARIO ", codes.horario, " LOC:TIPOESM ", kindText(state.expected),
                  " CONSECUTIVOES# ", number(state.consecutivo), " M# ", number(state.consecutivo % 2),
@@ -171,13 +171,13 @@ void CapturedSlotTrace::takes(const SlotState& state, const Mark& mark) {
 
 void CapturedSlotTrace::storing(const SlotState& state, const Mark& mark, const Pair& slot) {
     if (!tracer.on()) return;
-    tracer.debug("   MOVERVECTOR QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind), " I# ", number(state.slot),
+    tracer.debug("   MOVERVECTOR QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind()), " I# ", number(state.slot),
                  traced(slot), " QPTUD:HORARIO ", mark.codes->horario);
 }
 
 void CapturedSlotTrace::stored(const SlotState& state, const Mark& mark, const Pair& slot) {
     if (!tracer.on()) return;
-    if (mark.kind)
+    if (mark.kind())
         tracer.debug("   I# ", number(state.slot), traced(slot), " QPTUDR:TIPOES[I#] ", kindText(slot.tipoEs),
                      " QPTUDR:MANUAL[I#] ", manualOf(slot), " QPTUD:MANUAL ", mark.codes->manual,
                      " QPTUDR:HORARIOI[I#] ", horarioOf(slot));
@@ -196,8 +196,8 @@ void CapturedSlotTrace::recorded(const SlotState& state, bool first) {
     tracer.always("   MODIFICANDO QPTUDR ", first ? "(ADD)" : "(PUT)", " DEL EMPLEADO ", state.empleado);
 }
 
-void CapturedWriterTrace::verifies(const std::vector<EmployeePairs>& paired) {
-    tracer.debug(" VERIFCAELVECTOR Records(QPTUDR) ", number(std::ssize(paired)));
+void CapturedWriterTrace::verifies(int64_t employees) {
+    tracer.debug(" VERIFCAELVECTOR Records(QPTUDR) ", number(employees));
 }
 
 void CapturedWriterTrace::verifyingSlot(const EmployeePairs& employee, int slot, const Pair& pair) {

@@ -68,7 +68,7 @@ class CapturedWriterTrace : public WriterTrace {
 public:
     using WriterTrace::WriterTrace;
 
-    void verifies(const std::vector<EmployeePairs>& paired) override;
+    void verifies(int64_t employees) override;
     void verifying(const EmployeePairs&) override {}
     void verifyingSlot(const EmployeePairs& employee, int slot, const Pair& pair) override;
     void verified(const EmployeePairs& employee, int slot, const Pair& pair) override;

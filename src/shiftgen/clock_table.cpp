@@ -21,18 +21,19 @@ auto stopNaming(const char* table, const QString& statement) {
 
 void takeRow(const db::Query& row, Instant at, Tracer& tracer, MarkQueue& marks) {
     const QString empleado = cut(QString::number(row.real(0), 'f', 0), 20);
-    const Mark mark{.at = at, .kind = row.integer(2) == 1 ? 'E' : row.integer(2) == 2 ? 'S' : '0'};
+    const Mark mark{.at = at};
     MarkCodes codes;
+    codes.kind = row.integer(2) == 1 ? 'E' : row.integer(2) == 2 ? 'S' : '0';
     codes.suc_cia = cut(row.text(3), 3);
     tracer.turnTo(empleado);
-    if (mark.kind == '0') {
+    if (codes.kind == '0') {
         codes.observaciones = " Este Registro t00aaa no contiene Codigo de entrada ni salida valida";
         tracer.always(" Para el empleado ", empleado, traced(mark), " QPTUD:OBSERVACIONES ",
                       codes.observaciones, " QPTUD:TIPOENTRADASALIDA 0");
     }
     if (tracer.on())
         tracer.debug("---- ADD(QPTUD) Para el empleado ", empleado, traced(mark), " QPTUD:TIPOENTRADASALIDA ",
-                     kindText(mark.kind), " QPTUD:SUC_CIA ", codes.suc_cia);
+                     kindText(codes.kind), " QPTUD:SUC_CIA ", codes.suc_cia);
     if (marks.add(empleado, mark, codes)) tracer.debug(" ADD(QEMP) ", empleado);
 }
 

@@ -1,5 +1,7 @@
 #include "shiftgen/employee_finder.h"
 
+#include <unordered_set>
+
 #include "core/errors.h"
 #include "shiftgen/field_engine.h"
 
@@ -15,13 +17,35 @@ const db::Column* columnOf(const QString& idField) {
     return name ? &db::tableOf<Emp>().column(*name) : nullptr;
 }
 
-std::vector<Emp> readEmployees(db::Connection& db) {
-    return db::Select<Emp>{db}
+// Employees share most of their codes, and a text that many of them hold is kept once. Their names, codes
+// and cards are their own.
+class SharedTexts {
+public:
+    void share(Emp& emp) {
+        for (QString* text : std::initializer_list<QString*>{
+                 &emp.ccosto,    &emp.turno,       &emp.horario,      &emp.oficio,    &emp.dpto,
+                 &emp.area,      &emp.grupo,       &emp.subgrupo,     &emp.ubicacion, &emp.nivel,
+                 &emp.seccion,   &emp.suc_cia,     &emp.proyecto,     &emp.division,  &emp.subdivision,
+                 &emp.clase_emp, &emp.rel_laboral, &emp.rel_sindical, &emp.tipo_nom,  &emp.clase_nom,
+                 &emp.estado,    &emp.cdgcia,      &emp.producto,     &emp.cdg_ccf,   &emp.factor})
+            if (!text->isEmpty()) *text = *texts_.insert(*text).first;
+    }
+
+private:
+    std::unordered_set<QString> texts_;
+};
+
+// Only the columns that the callers use; a deque holds them without copying them as it grows.
+std::deque<Emp> readEmployees(db::Connection& db) {
+    std::deque<Emp> employees;
+    SharedTexts texts;
+    db::Select<Emp>{db}
         .only(
             QString{OrgCodes::columnNames} +
             ", EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, ESTADO, CDGCIA, PRODUCTO, CARNET_EMPR, CDG_CCF, FACTOR, VAR_TRA_10")
         .orderBy("EMPLEADO")
-        .all();
+        .each([&](const Emp& emp) { texts.share(employees.emplace_back(emp)); });
+    return employees;
 }
 
 const Emp* in(const CodeMap<const Emp*>& index, const QString& key) {

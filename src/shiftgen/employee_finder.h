@@ -1,6 +1,8 @@
 // The employees, read once, by whatever the marks call them.
 #pragma once
 
+#include <deque>
+
 #include "shared/records.h"
 #include "shiftgen/tracer.h"
 
@@ -24,7 +26,7 @@ private:
     QString idField_;
     const db::Column* idColumn_;
     const Tracer& tracer_;
-    std::vector<Emp> employees_;
+    std::deque<Emp> employees_;
     CodeMap<const Emp*> byCode_, byIdField_, resolved_;
     // The lengths of the pieces of the codes that are in byIdField_.
     std::set<qsizetype> pieceLengths_;

@@ -34,12 +34,10 @@ QString normalizaHora(const QString& text, const QString& format) {
     return rebuilt.isEmpty() ? text : rebuilt;
 }
 
-void verificaES(const Plx& row, const QString& text, ConformedLine& line) {
-    if (!sameCode(row.val_a, text)) return;
-    if (describedAs(row, u"%Entrada%"))
-        line.tipoEntradaSalida = QStringLiteral("E");
-    else if (describedAs(row, u"%Salida%"))
-        line.tipoEntradaSalida = QStringLiteral("S");
+QString directionOf(const Plx& row) {
+    if (describedAs(row, u"%Entrada%")) return QStringLiteral("E");
+    if (describedAs(row, u"%Salida%")) return QStringLiteral("S");
+    return {};
 }
 
 template <Instant ConformedLine::*instant>
@@ -101,7 +99,9 @@ FieldEngine::FieldEngine(std::vector<Plx> rows, FieldOptions options, const Trac
     for (Plx& row : rows) {
         row.descripcion = clip(row.descripcion);
         FieldTrace{tracer_, options_.targets, row}.loaded();
-        fields_.push_back(fieldOf(std::move(row)));
+        Field& field = fields_.emplace_back(fieldOf(std::move(row)));
+        field.numbered = describedAs(field.row, u"%T%");
+        field.direction = directionOf(field.row);
         if (fields_.back().kind == Kind::Time) timed_.push_back(fields_.back().instant);
     }
     tracer_.debug("");
@@ -153,11 +153,12 @@ ConformedLine FieldEngine::conforma(const QString& text, int number) const {
             case Kind::Employee:
                 line.empleado = value;
                 trace.employee(value, line.empleado);
-                if (describedAs(field.row, u"%T%")) line.empleado = wholeNumber(value).value_or(value);
+                if (field.numbered) line.empleado = wholeNumber(value).value_or(value);
                 break;
             case Kind::EntryOrExit:
                 trace.entryOrExit(value, number);
-                verificaES(field.row, cut(value, 20), line);
+                if (sameCode(field.row.val_a, cut(value, 20)) && !field.direction.isEmpty())
+                    line.tipoEntradaSalida = field.direction;
         }
     }
     for (Instant ConformedLine::*instant :

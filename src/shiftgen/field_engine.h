@@ -72,6 +72,10 @@ private:
         const db::Column* code = nullptr;
         Date& (*date)(ConformedLine&) = nullptr;
         Instant ConformedLine::*instant = nullptr;
+        // Read once from the row's description: whether an employee's code comes as a number, and what an
+        // entry or exit code stands for ("E", "S" or nothing).
+        bool numbered = false;
+        QString direction;
     };
 
     Field fieldOf(Plx row) const;

@@ -7,8 +7,7 @@ namespace qarv::shiftgen {
 namespace {
 
 Mark markOf(const ConformedLine& line, LineHolds holds) {
-    const char kind = line.tipoEntradaSalida.isEmpty() ? '\0' : line.tipoEntradaSalida.front().toLatin1();
-    Mark mark{line.fch_prg, kind, line.hora_entrada, line.hora_salida};
+    Mark mark{line.fch_prg, line.hora_entrada, line.hora_salida};
     // A row without a programmed date could never be replaced.
     if (holds == LineHolds::Pair && !mark.at) mark.at = mark.entrada ? mark.entrada : mark.salida;
     return mark;
@@ -35,7 +34,8 @@ void leePlano(Context& ctx, LineReader& file, const FieldEngine& fields, LineHol
             continue;
         }
 
-        const MarkCodes codes{std::move(line.codes)};
+        MarkCodes codes{std::move(line.codes)};
+        codes.kind = line.tipoEntradaSalida.isEmpty() ? '\0' : line.tipoEntradaSalida.front().toLatin1();
         if (marks.add(line.empleado, mark, codes)) tracer.debug(" ADD(QEMP) ", line.empleado);
         if (tracer.on())
             tracer.debug("---- ADD(QPTUD) Para el empleado ", line.empleado, traced(mark),

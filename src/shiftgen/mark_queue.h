@@ -1,12 +1,17 @@
 // The marks of one run, grouped by employee, and the pairs that are made of them.
 #pragma once
 
+#include <array>
+
 #include "shiftgen/field_engine.h"
+#include "shiftgen/shared_values.h"
 
 namespace qarv::shiftgen {
 
 // What a mark carries besides its time. Marks that carry the same share one copy.
 struct MarkCodes : LineCodes {
+    // 'E' entry, 'S' exit, '0' a direction that is neither; 0 when the source has no codes.
+    char kind = 0;
     Text<255> observaciones;
     // Of captured marks.
     Text<20> origen;
@@ -14,13 +19,14 @@ struct MarkCodes : LineCodes {
     Text<1> manual;
 };
 
+// 32 bytes.
 struct Mark {
     Instant at;
-    // 'E' entry, 'S' exit, '0' a direction that is neither; 0 when the source has no codes.
-    char kind = 0;
     // Of a line that holds a whole pair.
     Instant entrada, salida;
     const MarkCodes* codes = nullptr;
+
+    char kind() const { return codes->kind; }
 };
 
 using Marks = std::vector<Mark>;
@@ -34,7 +40,8 @@ public:
     MarkQueue() = default;
     MarkQueue(const MarkQueue&) = delete;
 
-    // Answers whether this is the employee's first mark.
+    // Answers whether this is the employee's first mark. The marks of one employee, and the codes of one
+    // line, mostly come one after the other.
     bool add(const QString& employee, Mark mark, const MarkCodes& codes);
     void sortByTime();
 
@@ -44,9 +51,16 @@ public:
     const SortedCodeMap<Marks>& byEmployee() const { return byEmployee_; }
 
 private:
+    const MarkCodes* shared(const MarkCodes& codes);
+
     SortedCodeMap<Marks> byEmployee_;
-    std::unordered_map<QString, MarkCodes> shared_;
+    SharedValues<MarkCodes, QString> shared_;
     QString key_;
+    SortedCodeMap<Marks>::iterator last_ = byEmployee_.end();
+    // The codes of the last few marks, an entry's and an exit's among them, which the next marks mostly
+    // repeat: comparing them costs less than their key.
+    std::array<const MarkCodes*, 4> recent_{};
+    size_t nextRecent_ = 0;
     int64_t size_ = 0;
 };
 
@@ -84,6 +98,17 @@ struct EmployeePairs {
     // The mark that stands for an employee whose pairs are slots; null when each pair has its own.
     const Mark* record = nullptr;
     std::vector<Pair> pairs;
+};
+
+// The employees whose marks gave pairs, in the order in which they were paired. Each one's pairs are made
+// again whenever they are asked for, as the pass that traced them made them, so that a run holds those of
+// one employee at a time and not those of the whole file.
+struct PairedEmployees {
+    std::vector<QString> codes;
+    std::function<EmployeePairs(size_t)> pairsOf;
+
+    bool empty() const { return codes.empty(); }
+    size_t size() const { return codes.size(); }
 };
 
 }  // namespace qarv::shiftgen

@@ -21,7 +21,7 @@ public:
         state_.expected = state_.atExit() ? 'S' : 'E';
         trace_.takes(state_, mark);
         if (compares_ && state_.atExit()) {
-            if (mark.kind == 'S') {
+            if (mark.kind() == 'S') {
                 verifiqueCambioDia(mark);
             } else {
                 const bool repeated = verifiqueDuplicada(mark);
@@ -33,7 +33,7 @@ public:
         if (first) state_.slot = 1;
         moverVector(mark);
         trace_.recorded(state_, first);
-        if (state_.atExit() && (compares_ || !mark.kind)) siguientePareja();
+        if (state_.atExit() && (compares_ || !mark.kind())) siguientePareja();
         state_.previous = mark.at;
     }
 
@@ -73,8 +73,8 @@ private:
     bool needsNewSlot(const Mark& mark) {
         if (compares_) return false;
         const Pair& slot = current();
-        return (mark.kind == 'E' && !slot.empty()) || (mark.kind == 'S' && slot.salida) ||
-               (mark.kind == '0' && slot.entrada && slot.salida);
+        return (mark.kind() == 'E' && !slot.empty()) || (mark.kind() == 'S' && slot.salida) ||
+               (mark.kind() == '0' && slot.entrada && slot.salida);
     }
 
     void moverVector(const Mark& mark) {
@@ -88,11 +88,11 @@ private:
         store(mark, current());
         trace_.stored(state_, mark, current());
         // Nothing can join an exit that had to open its own slot.
-        if (opensSlot && mark.kind == 'S') ++state_.slot;
+        if (opensSlot && mark.kind() == 'S') ++state_.slot;
     }
 
     void store(const Mark& mark, Pair& slot) const {
-        char kind = mark.kind ? mark.kind : state_.atExit() ? 'S' : 'E';
+        char kind = mark.kind() ? mark.kind() : state_.atExit() ? 'S' : 'E';
         slot.tipoEs = kind;
         if (kind == '0' && !compares_) {
             kind = slot.entrada ? 'S' : 'E';

@@ -27,8 +27,8 @@ class DayByDay {
 public:
     DayByDay(const Marks& marks, DayTrace trace) : trace_(trace) {
         for (const Mark& mark : marks) {
-            if (mark.kind == 'E') days_[mark.at.date].entries.push_back(&mark);
-            if (mark.kind == 'S') days_[mark.at.date].exits.push_back(&mark);
+            if (mark.kind() == 'E') days_[mark.at.date].entries.push_back(&mark);
+            if (mark.kind() == 'S') days_[mark.at.date].exits.push_back(&mark);
         }
     }
 

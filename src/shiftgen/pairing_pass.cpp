@@ -61,52 +61,83 @@ EmployeePairs pairsOf(const Marks& marks, const Worker& worker, const PairingRul
     return entradaSalidasVector(marks, worker, rules, trace);
 }
 
-void assumeExits(Context& ctx, std::vector<EmployeePairs>& paired, const std::vector<Worker>& workers,
-                 Tracer& tracer) {
-    CountedPass pass{ctx, "ASUMIENDO", std::ssize(paired)};
+// What the pass keeps of an employee to pair it again.
+struct Paired {
+    const Marks* marks;
+    Worker worker;
+    // Of its first pair among those of every employee, for the trace of the eight-hour pass.
     int ordinal = 1;
-    for (size_t i = 0; i < paired.size(); ++i) {
+};
+
+// Each employee's pairs are made again, without a trace line, and given their exits with it.
+void assumeExits(Context& ctx, const std::vector<Paired>& employees, const PairingRules& rules,
+                 Tracer& tracer) {
+    const Tracer silent;
+    CountedPass pass{ctx, "ASUMIENDO", std::ssize(employees)};
+    for (const Paired& employee : employees) {
         pass.step();
-        tracer.turnTo(workers[i].code);
-        tracer.debug(" --- Inicia ASUME  8 horas PARA EMPLEADO  ", workers[i].code);
-        asume(paired[i].pairs, workers[i], ordinal, tracer);
-        ordinal += static_cast<int>(paired[i].pairs.size());
-        tracer.debug(" --- FIN  ASUME  8 horas PARA EMPLEADO  ", workers[i].code);
+        const Worker& worker = employee.worker;
+        EmployeePairs paired = pairsOf(*employee.marks, worker, rules, silent);
+        tracer.turnTo(worker.code);
+        tracer.debug(" --- Inicia ASUME  8 horas PARA EMPLEADO  ", worker.code);
+        asume(paired.pairs, worker, employee.ordinal, tracer);
+        tracer.debug(" --- FIN  ASUME  8 horas PARA EMPLEADO  ", worker.code);
         tracer.debug("");
     }
 }
 
 }  // namespace
 
-std::vector<EmployeePairs> barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
-                                          const QString& clasificado, EmployeeFinder& employees,
-                                          const ScheduleChooser& schedules, Tracer& tracer) {
+PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
+                               const QString& clasificado, EmployeeFinder& employees,
+                               const ScheduleChooser& schedules, Tracer& tracer) {
     if (sameCode(clasificado, "S")) marks.sortByTime();
     tracer.turnToAll();
     traceDates(ctx, marks, rules, clasificado, tracer);
     CodeMap<bool> nights;
     if (rules.mode() == PairingMode::DayByDay) nights = nightShiftsOn(ctx, rules.range.from - 1, schedules);
 
-    std::vector<EmployeePairs> paired;
-    std::vector<Worker> workers;
+    std::vector<Paired> all;
+    all.reserve(marks.byEmployee().size());
+    std::vector<size_t> kept;
     size_t employeeDays = 0;
+    int ordinal = 1;
     CountedPass pass{ctx, "POR QEMP", std::ssize(marks.byEmployee())};
     for (const auto& [code, own] : marks.byEmployee()) {
         pass.step();
         tracer.turnTo(code);
         tracer.debug(" --- Inicia empleado  ", code, " GLO:BscEntSal ", clip(rules.bscEntSal));
         const Emp* emp = employees.buscarEmp(code);
-        workers.push_back(
-            emp ? Worker{code, emp->horario, emp->var_tra_10, assumedTicks(ctx, *emp), nights[emp->empleado]}
-                : Worker{code});
-        paired.push_back(pairsOf(own, workers.back(), rules, tracer));
+        all.push_back(
+            {&own,
+             emp ? Worker{code, emp->horario, emp->var_tra_10, assumedTicks(ctx, *emp), nights[emp->empleado]}
+                 : Worker{code},
+             ordinal});
+        const EmployeePairs paired = pairsOf(own, all.back().worker, rules, tracer);
+        if (paired.record || !paired.pairs.empty()) kept.push_back(all.size() - 1);
+        ordinal += static_cast<int>(paired.pairs.size());
         if (rules.mode() == PairingMode::Alternating) employeeDays += markedDays(own, rules);
         tracer.debug(" --- FIN  empleado  ", code, " RECORDS(QPTUDES) ", employeeDays);
         tracer.debug("");
     }
-    if (employeeDays > 0) assumeExits(ctx, paired, workers, tracer);
-    std::erase_if(paired,
-                  [](const EmployeePairs& employee) { return !employee.record && employee.pairs.empty(); });
+    const bool assumes = employeeDays > 0;
+    if (assumes) assumeExits(ctx, all, rules, tracer);
+
+    PairedEmployees paired;
+    std::vector<Paired> heldBack;
+    heldBack.reserve(kept.size());
+    paired.codes.reserve(kept.size());
+    for (const size_t at : kept) {
+        paired.codes.push_back(all[at].worker.code);
+        heldBack.push_back(std::move(all[at]));
+    }
+    paired.pairsOf = [employees = std::move(heldBack), rules, assumes](size_t i) {
+        const Tracer silent;
+        const Paired& employee = employees[i];
+        EmployeePairs pairs = pairsOf(*employee.marks, employee.worker, rules, silent);
+        if (assumes) asume(pairs.pairs, employee.worker, employee.ordinal, silent);
+        return pairs;
+    };
     return paired;
 }
 

@@ -7,9 +7,10 @@
 
 namespace qarv::shiftgen {
 
-// Only employees who have a pair record are answered. `clasificado` "S" sorts the marks first.
-std::vector<EmployeePairs> barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
-                                          const QString& clasificado, EmployeeFinder& employees,
-                                          const ScheduleChooser& schedules, Tracer& tracer);
+// Only employees who have a pair record or pairs are answered. `clasificado` "S" sorts the marks first. The
+// answer points into the marks, which must outlive it.
+PairedEmployees barreColaQptud(Context& ctx, MarkQueue& marks, const PairingRules& rules,
+                               const QString& clasificado, EmployeeFinder& employees,
+                               const ScheduleChooser& schedules, Tracer& tracer);
 
 }  // namespace qarv::shiftgen

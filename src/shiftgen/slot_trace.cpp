@@ -8,7 +8,7 @@ QString branches(const Mark& mark) {
 }
 
 QString whose(const SlotState& state, const Mark& mark) {
-    return traced(mark) + " QPTUD:TIPOENTRADASALIDA " + kindText(mark.kind) + " QEmp:EMPLEADO " +
+    return traced(mark) + " QPTUD:TIPOENTRADASALIDA " + kindText(mark.kind()) + " QEmp:EMPLEADO " +
            state.empleado;
 }
 
@@ -54,14 +54,14 @@ void SlotTrace::dayChanged(const SlotState& state, const Mark& mark) {
 
 void SlotTrace::storing(const SlotState& state, const Mark& mark, const Pair& slot) {
     if (!tracer.on()) return;
-    tracer.debug("    QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind), " I# ", state.slot, traced(slot),
+    tracer.debug("    QPTUD:TIPOENTRADASALIDA ", kindText(mark.kind()), " I# ", state.slot, traced(slot),
                  branches(mark));
 }
 
 void SlotTrace::stored(const SlotState& state, const Mark& mark, const Pair& slot) {
     if (!tracer.on()) return;
     const QString kind = " QPTUDR:TIPOES[I#] " + kindText(slot.tipoEs);
-    if (mark.kind) tracer.debug("    I# ", state.slot, traced(slot), kind, branches(mark));
+    if (mark.kind()) tracer.debug("    I# ", state.slot, traced(slot), kind, branches(mark));
     tracer.debug("    movervector I# ", state.slot, " M# ", state.consecutivo % 2, alternation(state),
                  branches(mark));
     tracer.debug("      ", traced(mark), kind, " GLO:BscEntSal ", clip(mode), branches(mark));

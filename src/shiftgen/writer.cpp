@@ -74,10 +74,11 @@ public:
 
     // The rows are written by blocks of employees as they are made, so that a run holds only a block's rows;
     // they reach the tables in the order, and with the identities, that writing them all at the end would
-    // give them: a programming record only once no employee still to come sorts before its own.
-    Written write(std::vector<EmployeePairs>& paired) {
-        verifcaElVector(paired);
-        const bool anyRow = surveyPairs(paired);
+    // give them: a programming record only once no employee still to come sorts before its own. Each
+    // employee's pairs are made again for each pass over them, so that only one employee's are held.
+    Written write(const PairedEmployees& paired) {
+        const std::vector<Dates> dates = verifcaElVector(paired);
+        const bool anyRow = surveyPairs(paired, dates);
         if (anyRow) {
             clearTheWay();
             readCalendars();
@@ -91,7 +92,10 @@ public:
         CountedPass pass{ctx_, trace_.progressLabel("PASARQPTUDR"), std::ssize(paired)};
         for (size_t i = 0; i < paired.size(); ++i) {
             pass.step();
-            const EmployeePairs& employee = paired[i];
+            EmployeePairs employee = paired.pairsOf(i);
+            if (employee.record)
+                for (Pair& pair : employee.pairs)
+                    if (!pair.empty()) pair.error = verifySlot(pair, options_.range.from);
             trace_.tracer.turnTo(employee.empleado);
             employee.record ? creaPtudVector(employee) : creaPtudRegistros(employee);
             if (anyRow && std::ssize(shifts_) >= blockRows) writeBlock(&stillToCome_[i + 1]);
@@ -119,23 +123,40 @@ public:
     }
 
 private:
-    void verifcaElVector(std::vector<EmployeePairs>& paired) {
+    // The first and the last day on which an employee's pairs may give rows; none when none may.
+    struct Dates {
+        bool any = false;
+        Date first, last;
+    };
+
+    std::vector<Dates> verifcaElVector(const PairedEmployees& paired) {
         CountedPass pass{ctx_, trace_.progressLabel("VERIFICANDO QPTUDR"), std::ssize(paired)};
         trace_.tracer.turnToAll();
-        trace_.verifies(paired);
-        for (EmployeePairs& employee : paired) {
-            if (!employee.record) continue;
-            pass.step();
-            trace_.tracer.turnTo(employee.empleado);
-            trace_.verifying(employee);
-            for (int slot = 0; Pair & pair : employee.pairs) {
-                ++slot;
-                if (pair.empty()) continue;
-                trace_.verifyingSlot(employee, slot, pair);
-                pair.error = verifySlot(pair, options_.range.from);
-                trace_.verified(employee, slot, pair);
+        trace_.verifies(std::ssize(paired));
+        std::vector<Dates> dates(paired.size());
+        for (size_t i = 0; i < paired.size(); ++i) {
+            EmployeePairs employee = paired.pairsOf(i);
+            if (employee.record) {
+                pass.step();
+                trace_.tracer.turnTo(employee.empleado);
+                trace_.verifying(employee);
+                for (int slot = 0; Pair & pair : employee.pairs) {
+                    ++slot;
+                    if (pair.empty()) continue;
+                    trace_.verifyingSlot(employee, slot, pair);
+                    pair.error = verifySlot(pair, options_.range.from);
+                    trace_.verified(employee, slot, pair);
+                }
+            }
+            for (const Pair& pair : employee.pairs) {
+                if (!givesRow(pair)) continue;
+                const Date day = employee.record && pair.entrada ? pair.entrada.date : pair.source->at.date;
+                Dates& own = dates[i];
+                own = {true, own.any ? std::min(own.first, day) : day,
+                       own.any ? std::max(own.last, day) : day};
             }
         }
+        return dates;
     }
 
     std::optional<Finding> objectionTo(const Emp* emp) const {
@@ -146,21 +167,19 @@ private:
 
     // Whether any pair can give a row; the dates on which the rows may fall; and, after each employee, the
     // least code of those still to come who may be given rows.
-    bool surveyPairs(const std::vector<EmployeePairs>& paired) {
+    bool surveyPairs(const PairedEmployees& paired, const std::vector<Dates>& dates) {
         bool any = false;
         stillToCome_.assign(paired.size() + 1, {});
         for (size_t i = paired.size(); i-- > 0;) {
-            const EmployeePairs& employee = paired[i];
             stillToCome_[i] = stillToCome_[i + 1];
-            const Emp* emp = employees_.buscarEmp(employee.empleado);
+            const Emp* emp = employees_.buscarEmp(paired.codes[i]);
             if (objectionTo(emp)) continue;
             if (!stillToCome_[i] || compareCodes(emp->empleado, *stillToCome_[i]) < 0)
                 stillToCome_[i] = emp->empleado;
-            for (const Pair& pair : employee.pairs) {
-                if (!givesRow(pair)) continue;
-                any = true;
-                cover(employee.record && pair.entrada ? pair.entrada.date : pair.source->at.date);
-            }
+            if (!dates[i].any) continue;
+            any = true;
+            cover(dates[i].first);
+            cover(dates[i].last);
         }
         return any;
     }
@@ -318,6 +337,15 @@ private:
         }
         written_.rows += ready - shifts_.begin();
         shifts_.erase(shifts_.begin(), ready);
+        if (upTo && upTo->has_value()) forgetBefore(**upTo);
+    }
+
+    // No employee still to come sorts before `upTo`, so the days of those before it are done with, but for
+    // those that rows still waiting for their programming record hang on.
+    void forgetBefore(QString upTo) {
+        for (const NewShift& shift : shifts_)
+            if (compareCodes(shift.ptud.empleado, upTo) < 0) upTo = shift.ptud.empleado;
+        days_.erase(days_.begin(), days_.lower_bound(upTo));
     }
 
     // All the rows of a day that the run writes on hang on one programming record.
@@ -400,7 +428,7 @@ int64_t assumedTicks(Context& ctx, const Emp& emp) {
     return toInt32(std::round(8 * (factor > 0 ? factor : 1) * ticksPerHour));
 }
 
-Written pasarQptudr(Context& ctx, db::Transaction& tx, std::vector<EmployeePairs>& paired,
+Written pasarQptudr(Context& ctx, db::Transaction& tx, const PairedEmployees& paired,
                     EmployeeFinder& employees, const WriterOptions& options, WriterTrace& trace,
                     Inconsistencies& found) {
     return Writer{ctx, tx, employees, options, trace, found}.write(paired);

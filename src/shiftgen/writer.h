@@ -44,8 +44,9 @@ struct Written {
 // Eight hours times the employee's day factor.
 int64_t assumedTicks(Context& ctx, const Emp& emp);
 
-// The slots are verified in place. A refused statement is thrown as it is, perhaps only by the commit.
-Written pasarQptudr(Context& ctx, db::Transaction& tx, std::vector<EmployeePairs>& paired,
+// The slots are verified as they are taken. A refused statement is thrown as it is, perhaps only by the
+// commit.
+Written pasarQptudr(Context& ctx, db::Transaction& tx, const PairedEmployees& paired,
                     EmployeeFinder& employees, const WriterOptions& options, WriterTrace& trace,
                     Inconsistencies& found);
 

@@ -13,7 +13,7 @@ public:
     virtual ~WriterTrace() = default;
 
     // Before the slots of all the employees are verified.
-    virtual void verifies(const std::vector<EmployeePairs>&) {}
+    virtual void verifies(int64_t /*employees*/) {}
     virtual void verifying(const EmployeePairs& employee);
     // Before a slot is verified, and after.
     virtual void verifyingSlot(const EmployeePairs&, int /*slot*/, const Pair&) {}

@@ -125,6 +125,33 @@ TEST_P(Import, EachRowIsTracedInItsEmployeesTurn) {
                            begins("R1", "20260302") + begins("X9", "20260302"));
 }
 
+// Each employee's pairs are made again for each pass, but every pass still traces all the employees before
+// the next one begins, as when all the pairs were held at once.
+TEST_P(Import, EachPassTracesEveryEmployeeBeforeTheNextBegins) {
+    const struct {
+        const char* mode;
+        Lines passes;
+    } cases[] = {{"V", {"pairing", "verifying", "writing"}}, {"N", {"pairing", "assuming", "writing"}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        ctx.glo.bscEntSal = each.mode;
+        ctx.log.restart();
+        shiftgen::Import traced = import();
+        traced.debug = true;
+        ASSERT_EQ(srcImpPtud(ctx, traced), Outcome::Done);
+        Lines passes;
+        for (const QString& line : traceLines()) {
+            const QString pass = line.startsWith(" --- Inicia empleado")      ? "pairing"
+                                 : line.startsWith(" --- Inicia ASUME")       ? "assuming"
+                                 : line.startsWith(" INICIA VERIFCAELVECTOR") ? "verifying"
+                                 : line.startsWith(" Inicia qptudr")          ? "writing"
+                                                                              : "";
+            if (!pass.isEmpty() && (passes.isEmpty() || passes.back() != pass)) passes += pass;
+        }
+        EXPECT_EQ(passes, each.passes);
+    }
+}
+
 TEST_P(Import, ImportingTheSameFileAgainLeavesTheSameRowsAndKeepsTheManualOnes) {
     run();
     // A clerk's correction, to which a real mark points.

@@ -32,22 +32,24 @@ Instant momentOf(const QString& dayText, const QString& timeText) {
 
 // "E 1 08:00" is an entry, "S 1 17:00" an exit, "- 1 08:00" a mark without code, "0 1 08:00" one that is
 // neither; "1 08:00 > 1 17:00" is a line that holds a whole pair.
-Marks marksOf(const QString& text, const MarkCodes& codes) {
-    Marks marks;
+// Through a queue, as a run gathers them: the kind of a mark is among its codes.
+const Marks& marksOf(const QString& text, MarkQueue& queue) {
+    static const Marks none;
     for (const QString& each : text.split(", ", Qt::SkipEmptyParts)) {
         const QStringList words = each.split(u' ');
-        Mark mark{.codes = &codes};
+        Mark mark;
+        MarkCodes codes;
         if (words.size() == 5) {
             mark.entrada = momentOf(words[0], words[1]);
             mark.salida = momentOf(words[3], words[4]);
             mark.at = mark.entrada;
         } else {
-            mark.kind = words[0] == u"-" ? 0 : words[0].at(0).toLatin1();
+            codes.kind = words[0] == u"-" ? 0 : words[0].at(0).toLatin1();
             mark.at = momentOf(words[1], words[2]);
         }
-        marks.push_back(mark);
+        queue.add("E1", mark, codes);
     }
-    return marks;
+    return queue.empty() ? none : queue.byEmployee().begin()->second;
 }
 
 QString written(Instant moment) {
@@ -75,8 +77,8 @@ QString rowsOf(const Case& each) {
                         .var_tra_10 = given.contains("noches") ? 1.0 : 0.0,
                         .assumedTicks = given.contains("factor 1.5") ? 12 * ticksPerHour : 8 * ticksPerHour,
                         .cambiaDia = given.contains("noche antes")};
-    const MarkCodes codes;
-    const Marks marks = marksOf(each.marks, codes);
+    MarkQueue queue;
+    const Marks& marks = marksOf(each.marks, queue);
     const Tracer silent;
 
     std::vector<Pair> pairs;
@@ -230,11 +232,11 @@ TEST(Pairing, DayByDayTakesTheDaysEntryAndItsEarliestExit) {
 using PairingLimit = World;
 
 TEST_F(PairingLimit, AnEmployeeHasAtMost155PairsARunAndEachMarkBeyondIsTraced) {
-    const MarkCodes codes;
+    MarkQueue queue;
     QStringList entries;
     for (int i = 0; i < 160; ++i)
         entries += QString{"E %1 %2:00"}.arg(1 + i / 11).arg(i % 11 + 8, 2, 10, QChar{u'0'});
-    const Marks marks = marksOf(entries.join(", "), codes);
+    const Marks& marks = marksOf(entries.join(", "), queue);
     const Tracer tracer{ctx.log, false};
     SlotTrace trace{tracer, "V"};
     const auto paired =
