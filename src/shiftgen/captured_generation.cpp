@@ -15,6 +15,9 @@ namespace {
 // An entry of the evening that belongs to the next day's shift.
 constexpr Time eveningStarts = Time::of(21, 0);
 
+// Employees whose marks are read at once.
+constexpr size_t markBlock = 500;
+
 db::Sql marksOf(GenerationType type, const QString& usuario) {
     switch (type) {
         case GenerationType::Manual: return {" AND TIPO_REG = ? AND USUARIO = ?", "MANUAL", cut(usuario, 30)};
@@ -111,27 +114,58 @@ private:
     // Whether a mark of an employee that exists was read.
     bool leePtux(EmployeeFinder& employees) {
         const Date from = generation_.range.from, to = generation_.range.to;
-        const auto select =
+        auto select =
             db::Select<Ptux>{ctx_.db}
                 .where("TIPO_MOV NOT IN (?, ?)", "03", "00")
                 .where("FCH_PRG >= ? AND FCH_PRG <= ?", startOf(pairingRange().from), startOf(to + 2))
-                .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen))
-                .orderBy("EMPLEADO, FCH_PRG, CNSPTUX");
+                .where(db::Sql{"1 = 1"} + marksOfType(ctx_, generation_.tipoGen));
         const CaptureTrace trace{tracer_};
         if (tracer_.on())
             trace.selected(
                 capturedSelection(pairingRange().from, to + 2, generation_.tipoGen, ctx_.glo.usuario));
         MarkRules rules{capture_, marks_, tracer_};
-        core::Pace pace{ctx_, select.count()};
-        select.each([&](const Ptux& mark) {
+        const int64_t total = select.count();
+        core::Pace pace{ctx_, total};
+        const auto take = [&](const Ptux& mark) {
             trace.read(mark, revFiantText_, from);
             const Instant at = markInstant(mark.fch_prg);
             const bool evening = at.time >= eveningStarts && sameCode(mark.tipo_mov, "E");
-            if (revFiant_ && ((at.date == from - 1 && !evening) || (at.date == to && evening))) return;
+            if (revFiant_ && ((at.date == from - 1 && !evening) || (at.date == to && evening))) return false;
             pace.step();
             if (const Emp* emp = employees.byCode(mark.empleado)) rules.procesaMarca(mark, *emp);
-        });
+            return true;
+        };
+        if (!readsByBlocks(employees)) {
+            select.orderBy("EMPLEADO, FCH_PRG, CNSPTUX").each(take);
+            return rules.metAnyone();
+        }
+        // Marks of nobody the finder knows only count in the pace; with all of them stepping, they are the
+        // rows that the blocks did not read.
+        int64_t stepped = 0;
+        const auto& known = employees.all();
+        for (size_t first = 0; first < known.size(); first += markBlock) {
+            std::vector<Value> codes;
+            for (size_t i = first; i < std::min(known.size(), first + markBlock); ++i)
+                codes.emplace_back(clip(known[i].empleado));
+            auto block = select;
+            block.where(db::Sql{"EMPLEADO IN "} + db::Sql::list(std::move(codes)))
+                .orderBy("EMPLEADO, FCH_PRG, CNSPTUX")
+                .each([&](const Ptux& mark) { stepped += take(mark) ? 1 : 0; });
+        }
+        for (int64_t rest = total - stepped; rest > 0; --rest) pace.step();
         return rules.metAnyone();
+    }
+
+    // Reading by blocks of the employees the finder knows lets the database walk its index on the employee
+    // and the date instead of sorting the whole range, and hands the rules the same marks in the same order.
+    // It leaves out the marks of anybody else, which only the trace and the pace see: so it is kept for runs
+    // without the trace in which every mark steps the pace. SQLite folds the case of plain letters only, so
+    // a code with any other character keeps the single read too.
+    bool readsByBlocks(const EmployeeFinder& employees) const {
+        if (tracer_.on() || revFiant_) return false;
+        return std::ranges::all_of(employees.all(), [](const Emp& emp) {
+            return std::ranges::all_of(emp.empleado, [](QChar c) { return c.unicode() < 0x80; });
+        });
     }
 
     void traceDates(const PairingRules& rules) {

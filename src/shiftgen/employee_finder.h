@@ -18,6 +18,8 @@ public:
     // By the code first, and else by the identification field; of several, the lowest code. Null for nobody.
     const Emp* buscarEmp(const QString& identification);
     const Emp* byCode(const QString& code) const;
+    // Every employee, in the order of their codes.
+    const std::deque<Emp>& all() const { return employees_; }
 
 private:
     const Emp* buscaEmpleadoCodigoId(const QString& identification);

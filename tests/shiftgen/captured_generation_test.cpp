@@ -156,6 +156,36 @@ TEST_P(CapturedMarks, LunchOvertimeAndMultipleEntriesMakeTheirPairs) {
     EXPECT_THAT(traceLines(), Contains(Has(" PTUX:CCOSTO  LOC:MULTENT s")));
 }
 
+// The employees' marks may be read a block of employees at a time: more employees than fill a block, whose
+// marks, about the boundary between two blocks, are named in other cases and with trailing blanks, must pair
+// as when they are read at once in a trace, in the same order of rows.
+TEST_P(CapturedMarks, MarksReadByBlocksOfEmployeesPairAsWhenReadAtOnce) {
+    Lines employees;
+    for (int i = 0; i < 1200; ++i) employees.push_back("B" + QString::number(i).rightJustified(4, u'0'));
+    insert<Emp>("EMPLEADO", employees);
+    marks({"B0499, 2026-03-02 08:00, E", "b0499, 2026-03-02 17:00, S", "B0500, 2026-03-02 08:00, E",
+           "b0500, 2026-03-02 12:00, S", "B0500, 2026-03-02 13:00, E", "B0500, 2026-03-02 17:00, S",
+           "ZZ9, 2026-03-02 08:00, E", "ZZ9, 2026-03-02 17:00, S", "E1, 2026-03-02 08:00, E",
+           "E1, 2026-03-02 16:00, S", "B0999, 2026-03-02 09:00, E", "B1000, 2026-03-02 10:00, E",
+           "b1000, 2026-03-02 11:00, S"});
+    // Another program may leave the blanks where this one takes them away.
+    ASSERT_TRUE(sqlOfAnotherProgram(
+        "UPDATE PTUX SET EMPLEADO = 'b0500 ' WHERE TIPO_MOV = 'S' AND EMPLEADO = 'B0500'"));
+    const Lines expected{
+        "B0499, 2026-03-02 08:00, 2026-03-02 17:00", "B0500, 2026-03-02 08:00, 2026-03-02 12:00",
+        "B0500, 2026-03-02 13:00, 2026-03-02 17:00", "B0999, 2026-03-02 09:00, ",
+        "B1000, 2026-03-02 10:00, 2026-03-02 11:00", "E1, 2026-03-02 08:00, 2026-03-02 16:00"};
+    for (const bool traced : {false, true}) {
+        SCOPED_TRACE(traced ? "traced" : "untraced");
+        sql("DELETE FROM PTUD");
+        sql("DELETE FROM PTUR");
+        const DateRange range{day("2026-03-02"), day("2026-03-02")};
+        EXPECT_EQ(shiftgen::srcImpPtudPtux(ctx, CapturedGeneration{range, traced}), Outcome::Done);
+        EXPECT_EQ(rows<Ptud>("EMPLEADO, HORA_ENTRADA_LQ, HORA_SALIDA_LQ", "CNSPTUD"), expected);
+    }
+    EXPECT_THAT(traceLines(), Contains(Has("ZZ9")));
+}
+
 TEST_P(CapturedMarks, RowsTakeTheirScheduleAndUsersFromTheirOwnMarks) {
     marks({"E1, 2026-03-02 08:00, E, , MARCACION, reloj, , D1", "E1, 2026-03-02 12:00, S, , MARCACION, reloj",
            "E1, 2026-03-02 13:00, H, , MANUAL, ana, jefe, T9", "E1, 2026-03-02 15:00, S, , MANUAL, ana",
