@@ -225,6 +225,8 @@ private:
             MarkedShift shift;
             // The employee's place in the block.
             int employee;
+            // The place of its MANUAL among the block's few, in the order of the texts.
+            int manual;
             int32_t id;
         };
         std::vector<Read> read;
@@ -242,10 +244,12 @@ private:
                 read.push_back({{pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
                                  pair.hora_entrada_lq, pair.hora_salida_lq, nullptr},
                                 read.empty() ? 0 : read.back().employee + (sameEmployee ? 0 : 1),
+                                0,
                                 pair.cnsptud});
             });
+        rankManuals(read);
         std::ranges::sort(read, {}, [](const Read& each) {
-            return std::tie(each.shift.programmed, each.employee, each.shift.manual, each.id);
+            return std::tuple{each.shift.programmed.ticks(), each.employee, each.manual, each.id};
         });
         std::vector<int32_t> ids;
         for (Read& each : read) {
@@ -253,6 +257,19 @@ private:
             ids.push_back(each.id);
         }
         readSubjectOrgs(ids);
+    }
+
+    // The records are sorted many times over by their MANUAL, which takes only two or three values: its
+    // place among them compares as the text does, for a fraction of the cost.
+    template <class Read>
+    static void rankManuals(std::vector<Read>& read) {
+        std::vector<QString> manuals;
+        for (const Read& each : read)
+            if (std::ranges::find(manuals, each.shift.manual) == manuals.end())
+                manuals.push_back(each.shift.manual);
+        std::ranges::sort(manuals);
+        for (Read& each : read)
+            each.manual = static_cast<int>(std::ranges::find(manuals, each.shift.manual) - manuals.begin());
     }
 
     // Only those paid by subjects keep their entries by structure, that of the shift record.

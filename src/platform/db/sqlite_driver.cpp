@@ -190,7 +190,8 @@ public:
 
     bool isNull(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     double real(int column) const override { return sqlite3_column_double(statement_, column); }
-    // Dates come as ASCII, read without a QString of their own.
+    // Dates come as ASCII, read without a QString of their own. A column's rows mostly fall on a few days,
+    // so the day of the last one is kept and only the time of day is read again.
     Instant instant(int column) const override {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (!bytes) return {};
@@ -204,7 +205,19 @@ public:
                 return Instant::fromIso(text(column)).value_or(Instant{});
             wide[static_cast<size_t>(i)] = static_cast<char16_t>(bytes[i]);
         }
-        return Instant::fromIso(QStringView{wide.data(), size}).value_or(Instant{});
+        const QStringView iso{wide.data(), size};
+        constexpr int dateSize = 10;
+        if (size <= dateSize || (iso[dateSize] != u'T' && iso[dateSize] != u' '))
+            return Instant::fromIso(iso).value_or(Instant{});
+        if (std::cmp_greater_equal(column, seenDays_.size()))
+            seenDays_.resize(static_cast<size_t>(column) + 1);
+        auto& [seenBytes, seenDay] = seenDays_[static_cast<size_t>(column)];
+        if (seenBytes != std::string_view{bytes, dateSize}) {
+            seenBytes.assign(bytes, dateSize);
+            seenDay = Date::fromIso(iso.first(dateSize));
+        }
+        const auto time = seenDay ? Time::fromIso(iso.sliced(dateSize + 1)) : std::nullopt;
+        return time ? Instant{*seenDay, *time} : Instant{};
     }
 
     // A column often holds the same code row after row, which is converted once and then shared.
@@ -231,6 +244,8 @@ private:
     std::vector<char> bytes_;
     // The last short text read from each column, as bytes and as read.
     mutable std::vector<std::pair<std::string, QString>> seen_;
+    // The day of the last date-time read from each column, as bytes and as read.
+    mutable std::vector<std::pair<std::string, std::optional<Date>>> seenDays_;
     bool done_ = false;
 };
 
