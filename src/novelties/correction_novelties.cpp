@@ -207,8 +207,7 @@ public:
         readShifts(salaries, progress);
         if (shifts.empty()) return;
         readLiquidation();
-        if (std::ranges::any_of(earners, [](const auto& each) { return each.second.paidBySubjects(); }))
-            readSubjects();
+        readSubjects();
     }
 
     std::vector<MarkedShift> shifts;
@@ -272,13 +271,19 @@ private:
             each.manual = static_cast<int>(std::ranges::find(manuals, each.shift.manual) - manuals.begin());
     }
 
-    // Only those paid by subjects keep their entries by structure, that of the shift record.
-    void readSubjectOrgs(const std::vector<int32_t>& ids) {
+    // The block's employees who are paid by subjects: most are not, and only these need more than their
+    // liquidation.
+    std::vector<Value> paidBySubjects() const {
         std::vector<Value> codes;
         for (const auto& [employee, earner] : earners)
             if (earner.paidBySubjects()) codes.emplace_back(employee);
+        return codes;
+    }
+
+    // Only those paid by subjects keep their entries by structure, that of the shift record.
+    void readSubjectOrgs(const std::vector<int32_t>& ids) {
         std::unordered_map<int32_t, SharedOrg> orgOf;
-        inLists("PTUD.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+        inLists("PTUD.EMPLEADO", paidBySubjects(), [&](const db::Sql& ofSome) {
             marked(ofSome).only("CNSPTUD, " + orgColumns()).each([&](const Ptud& pair) {
                 orgOf[pair.cnsptud] = orgs_.of(pair);
             });
@@ -342,18 +347,28 @@ private:
                 if (earner && earner->paidBySubjects()) take(*earner, row);
             };
         };
-        db::Select<Emp>{db_}
-            .only("EMPLEADO, F_ULT_SALAR")
-            .where(block_.of(run_, "EMP"))
-            .each(forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
-        db::Select<Hsl>{db_}
-            .where(block_.of(run_, "HSL"))
-            .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
-            .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
-        db::Select<Empm>{db_}
-            .where(block_.of(run_, "EMPM"))
-            .orderBy("EMPM.CNSEMPM")
-            .each(forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
+        // Each employee's rows keep their order when the lists split them, as they never split one.
+        const std::vector<Value> codes = paidBySubjects();
+        inLists("EMP.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Emp>{db_}
+                .only("EMPLEADO, F_ULT_SALAR")
+                .where(ofSome)
+                .each(
+                    forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
+        });
+        inLists("HSL.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Hsl>{db_}
+                .where(ofSome)
+                .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
+                .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
+        });
+        inLists("EMPM.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Empm>{db_}
+                .where(ofSome)
+                .orderBy("EMPM.CNSEMPM")
+                .each(forEarner(
+                    [](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
+        });
     }
 
     Generation& run_;
