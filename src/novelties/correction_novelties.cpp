@@ -94,8 +94,12 @@ class HourSums {
 public:
     // `order` is where the line stands among those written, by which the sums add up.
     void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
-        lines_[employee][concepto].push_back({order, hours});
+        linesOf(employee)[concepto].push_back({order, hours});
     }
+
+    // Where the lines of an employee go, found once for many of them.
+    using Lines = CodeMap<std::vector<std::pair<int32_t, double>>>;
+    Lines& linesOf(const QString& employee) { return lines_[employee]; }
 
     // Adds up each sum in the order of its lines, as the sums of a read in that order would.
     void settle() {
@@ -119,7 +123,7 @@ public:
     }
 
 private:
-    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
+    CodeMap<Lines> lines_;
     CodeMap<CodeMap<double>> sums_;
 };
 
@@ -132,8 +136,10 @@ public:
         "CNSPTLQ, CONCEPTO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, HORAS, HORAS_AUT";
 
     void add(const Ptlq& line) {
-        if (!employee_.empty() && !sameCode(employee_.front().empleado, line.empleado)) settleEmployee();
-        employee_.push_back(line);
+        if (!lines_.empty() && !sameCode(employee_, line.empleado)) settleEmployee();
+        employee_ = line.empleado;
+        authorised_.add(line);
+        lines_.push_back({line.period(), line.concepto, line.cnsptlq, line.horas, line.horas_aut});
     }
 
     const HourSums& sums() {
@@ -143,15 +149,27 @@ public:
     }
 
 private:
+    // What of a line counts, once all of its employee's are in.
+    struct Line {
+        PeriodKey period;
+        QString concepto;
+        int32_t cnsptlq;
+        double horas, horas_aut;
+    };
+
     void settleEmployee() {
-        AuthorisedHours hours;
-        for (const Ptlq& line : employee_) hours.add(line);
-        for (const Ptlq& line : employee_)
-            sums_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
-        employee_.clear();
+        if (lines_.empty()) return;
+        HourSums::Lines& sums = sums_.linesOf(employee_);
+        for (const Line& line : lines_)
+            sums[line.concepto].push_back(
+                {line.cnsptlq, authorised_.of(employee_, line.period, line.horas, line.horas_aut)});
+        lines_.clear();
+        authorised_ = {};
     }
 
-    std::vector<Ptlq> employee_;
+    QString employee_;
+    std::vector<Line> lines_;
+    AuthorisedHours authorised_;
     HourSums sums_;
 };
 
@@ -298,6 +316,9 @@ private:
                       startOf(last.date + 1)};
         if (corrected_.found()) which = "(" + which + " OR " + inSpan(db_, "PTLQ", corrected_) + ")";
         const PeriodKey& payroll = run_.period;
+        // The lines come employee by employee: each one's is found once.
+        std::optional<QString> employee;
+        Earner* earner = nullptr;
         // The lines of each employee and date in the order in which they were written. The payroll is
         // compared here: by it, the database would read the lines of the whole payroll for each block.
         db::Select<Ptlq>{db_}
@@ -311,7 +332,10 @@ private:
                 if (!sameCode(line.tipo_nom, payroll.tipo_nom) ||
                     !sameCode(line.clase_nom, payroll.clase_nom))
                     return;
-                Earner* earner = findIn(earners, line.empleado);
+                if (!employee || !sameCode(*employee, line.empleado)) {
+                    employee = line.empleado;
+                    earner = findIn(earners, line.empleado);
+                }
                 if (auto* lines = earner ? findIn(earner->liquidated, line.f_novedad.date) : nullptr)
                     lines->push_back({line.cnsptlq, line.concepto, nullptr});
             });
