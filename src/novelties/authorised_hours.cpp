@@ -20,10 +20,15 @@ void AuthorisedHours::add(const Ptlq& line) {
 }
 
 double AuthorisedHours::of(const Ptlq& line) const {
-    if (authorisedPeriods_.empty()) return line.horas;
-    const auto* periods = findIn(authorisedPeriods_, line.empleado);
-    const auto holdsLine = [&](const PeriodKey& period) { return comparePeriods(period, line) == 0; };
-    return periods && std::ranges::any_of(*periods, holdsLine) ? line.horas_aut : line.horas;
+    return of(line.empleado, line, line.horas, line.horas_aut);
+}
+
+double AuthorisedHours::of(const QString& employee, const PeriodKey& period, double horas,
+                           double horasAut) const {
+    if (authorisedPeriods_.empty()) return horas;
+    const auto* periods = findIn(authorisedPeriods_, employee);
+    const auto holds = [&](const PeriodKey& authorised) { return comparePeriods(authorised, period) == 0; };
+    return periods && std::ranges::any_of(*periods, holds) ? horasAut : horas;
 }
 
 }  // namespace qarv::novelties

@@ -22,6 +22,8 @@ public:
     void add(const Ptlq& line);
 
     double of(const Ptlq& line) const;
+    // Of a line of the employee in the period, with these HORAS and HORAS_AUT.
+    double of(const QString& employee, const PeriodKey& period, double horas, double horasAut) const;
 
 private:
     CodeMap<std::vector<PeriodKey>> authorisedPeriods_;

@@ -94,8 +94,12 @@ class HourSums {
 public:
     // `order` is where the line stands among those written, by which the sums add up.
     void add(const QString& employee, const QString& concepto, int32_t order, double hours) {
-        lines_[employee][concepto].push_back({order, hours});
+        linesOf(employee)[concepto].push_back({order, hours});
     }
+
+    // Where the lines of an employee go, found once for many of them.
+    using Lines = CodeMap<std::vector<std::pair<int32_t, double>>>;
+    Lines& linesOf(const QString& employee) { return lines_[employee]; }
 
     // Adds up each sum in the order of its lines, as the sums of a read in that order would.
     void settle() {
@@ -119,7 +123,7 @@ public:
     }
 
 private:
-    CodeMap<CodeMap<std::vector<std::pair<int32_t, double>>>> lines_;
+    CodeMap<Lines> lines_;
     CodeMap<CodeMap<double>> sums_;
 };
 
@@ -132,8 +136,10 @@ public:
         "CNSPTLQ, CONCEPTO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, HORAS, HORAS_AUT";
 
     void add(const Ptlq& line) {
-        if (!employee_.empty() && !sameCode(employee_.front().empleado, line.empleado)) settleEmployee();
-        employee_.push_back(line);
+        if (!lines_.empty() && !sameCode(employee_, line.empleado)) settleEmployee();
+        employee_ = line.empleado;
+        authorised_.add(line);
+        lines_.push_back({line.period(), line.concepto, line.cnsptlq, line.horas, line.horas_aut});
     }
 
     const HourSums& sums() {
@@ -143,15 +149,27 @@ public:
     }
 
 private:
+    // What of a line counts, once all of its employee's are in.
+    struct Line {
+        PeriodKey period;
+        QString concepto;
+        int32_t cnsptlq;
+        double horas, horas_aut;
+    };
+
     void settleEmployee() {
-        AuthorisedHours hours;
-        for (const Ptlq& line : employee_) hours.add(line);
-        for (const Ptlq& line : employee_)
-            sums_.add(line.empleado, line.concepto, line.cnsptlq, hours.of(line));
-        employee_.clear();
+        if (lines_.empty()) return;
+        HourSums::Lines& sums = sums_.linesOf(employee_);
+        for (const Line& line : lines_)
+            sums[line.concepto].push_back(
+                {line.cnsptlq, authorised_.of(employee_, line.period, line.horas, line.horas_aut)});
+        lines_.clear();
+        authorised_ = {};
     }
 
-    std::vector<Ptlq> employee_;
+    QString employee_;
+    std::vector<Line> lines_;
+    AuthorisedHours authorised_;
     HourSums sums_;
 };
 
@@ -207,8 +225,7 @@ public:
         readShifts(salaries, progress);
         if (shifts.empty()) return;
         readLiquidation();
-        if (std::ranges::any_of(earners, [](const auto& each) { return each.second.paidBySubjects(); }))
-            readSubjects();
+        readSubjects();
     }
 
     std::vector<MarkedShift> shifts;
@@ -225,6 +242,8 @@ private:
             MarkedShift shift;
             // The employee's place in the block.
             int employee;
+            // The place of its MANUAL among the block's few, in the order of the texts.
+            int manual;
             int32_t id;
         };
         std::vector<Read> read;
@@ -242,10 +261,12 @@ private:
                 read.push_back({{pair.empleado, pair.fch_prg, pair.fch_prg.date, pair.manual,
                                  pair.hora_entrada_lq, pair.hora_salida_lq, nullptr},
                                 read.empty() ? 0 : read.back().employee + (sameEmployee ? 0 : 1),
+                                0,
                                 pair.cnsptud});
             });
+        rankManuals(read);
         std::ranges::sort(read, {}, [](const Read& each) {
-            return std::tie(each.shift.programmed, each.employee, each.shift.manual, each.id);
+            return std::tuple{each.shift.programmed.ticks(), each.employee, each.manual, each.id};
         });
         std::vector<int32_t> ids;
         for (Read& each : read) {
@@ -255,13 +276,32 @@ private:
         readSubjectOrgs(ids);
     }
 
-    // Only those paid by subjects keep their entries by structure, that of the shift record.
-    void readSubjectOrgs(const std::vector<int32_t>& ids) {
+    // The records are sorted many times over by their MANUAL, which takes only two or three values: its
+    // place among them compares as the text does, for a fraction of the cost.
+    template <class Read>
+    static void rankManuals(std::vector<Read>& read) {
+        std::vector<QString> manuals;
+        for (const Read& each : read)
+            if (std::ranges::find(manuals, each.shift.manual) == manuals.end())
+                manuals.push_back(each.shift.manual);
+        std::ranges::sort(manuals);
+        for (Read& each : read)
+            each.manual = static_cast<int>(std::ranges::find(manuals, each.shift.manual) - manuals.begin());
+    }
+
+    // The block's employees who are paid by subjects: most are not, and only these need more than their
+    // liquidation.
+    std::vector<Value> paidBySubjects() const {
         std::vector<Value> codes;
         for (const auto& [employee, earner] : earners)
             if (earner.paidBySubjects()) codes.emplace_back(employee);
+        return codes;
+    }
+
+    // Only those paid by subjects keep their entries by structure, that of the shift record.
+    void readSubjectOrgs(const std::vector<int32_t>& ids) {
         std::unordered_map<int32_t, SharedOrg> orgOf;
-        inLists("PTUD.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+        inLists("PTUD.EMPLEADO", paidBySubjects(), [&](const db::Sql& ofSome) {
             marked(ofSome).only("CNSPTUD, " + orgColumns()).each([&](const Ptud& pair) {
                 orgOf[pair.cnsptud] = orgs_.of(pair);
             });
@@ -276,6 +316,9 @@ private:
                       startOf(last.date + 1)};
         if (corrected_.found()) which = "(" + which + " OR " + inSpan(db_, "PTLQ", corrected_) + ")";
         const PeriodKey& payroll = run_.period;
+        // The lines come employee by employee: each one's is found once.
+        std::optional<QString> employee;
+        Earner* earner = nullptr;
         // The lines of each employee and date in the order in which they were written. The payroll is
         // compared here: by it, the database would read the lines of the whole payroll for each block.
         db::Select<Ptlq>{db_}
@@ -289,7 +332,10 @@ private:
                 if (!sameCode(line.tipo_nom, payroll.tipo_nom) ||
                     !sameCode(line.clase_nom, payroll.clase_nom))
                     return;
-                Earner* earner = findIn(earners, line.empleado);
+                if (!employee || !sameCode(*employee, line.empleado)) {
+                    employee = line.empleado;
+                    earner = findIn(earners, line.empleado);
+                }
                 if (auto* lines = earner ? findIn(earner->liquidated, line.f_novedad.date) : nullptr)
                     lines->push_back({line.cnsptlq, line.concepto, nullptr});
             });
@@ -325,18 +371,28 @@ private:
                 if (earner && earner->paidBySubjects()) take(*earner, row);
             };
         };
-        db::Select<Emp>{db_}
-            .only("EMPLEADO, F_ULT_SALAR")
-            .where(block_.of(run_, "EMP"))
-            .each(forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
-        db::Select<Hsl>{db_}
-            .where(block_.of(run_, "HSL"))
-            .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
-            .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
-        db::Select<Empm>{db_}
-            .where(block_.of(run_, "EMPM"))
-            .orderBy("EMPM.CNSEMPM")
-            .each(forEarner([](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
+        // Each employee's rows keep their order when the lists split them, as they never split one.
+        const std::vector<Value> codes = paidBySubjects();
+        inLists("EMP.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Emp>{db_}
+                .only("EMPLEADO, F_ULT_SALAR")
+                .where(ofSome)
+                .each(
+                    forEarner([](Earner& earner, const Emp& emp) { earner.f_ult_salar = emp.f_ult_salar; }));
+        });
+        inLists("HSL.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Hsl>{db_}
+                .where(ofSome)
+                .orderBy("HSL.F_AUMENTO, HSL.CNSHSL")
+                .each(forEarner([](Earner& earner, const Hsl& hsl) { earner.history.push_back(hsl); }));
+        });
+        inLists("EMPM.EMPLEADO", codes, [&](const db::Sql& ofSome) {
+            db::Select<Empm>{db_}
+                .where(ofSome)
+                .orderBy("EMPM.CNSEMPM")
+                .each(forEarner(
+                    [](Earner& earner, const Empm& subject) { earner.subjects.push_back(subject); }));
+        });
     }
 
     Generation& run_;

@@ -254,6 +254,38 @@ TEST_F(Sqlite, TheShellReadsAndWritesTheFile) {
     EXPECT_TRUE(db::fetch<Pth>(ctx.db, "E2"));
 }
 
+// Date-times are read straight from their bytes where they have the form that the product writes, and
+// each column keeps the days that it met: whatever the form, and whether the day was met before or another
+// took its place, a value reads as its text does.
+TEST_F(Sqlite, DateTimesReadAsTheirTexts) {
+    const QStringList texts{"2026-03-02T08:00:59.990",
+                            "2026-03-02",
+                            "2026-04-02T23:59:59.999",
+                            "2026-03-02T00:00:00.000 ",
+                            "2026-03-02 08:00:59.990",
+                            "2026-03-02T08:00",
+                            "2026-02-30T08:00:00.000",
+                            "2026-03-02T24:00:00.000",
+                            "2026-03-02T08:60:00.000",
+                            "2026-03-02T08:00:60.000",
+                            "2026-03-02T08:00:59.9x0",
+                            "2026-03-02T08:00:59.99x",
+                            "2026-03-02X08:00:59.990",
+                            "2026/03/02T08:00:59.990",
+                            "2\u00e96-03-02T08:00:59.990",
+                            "1900-01-01T00:00:00.000",
+                            ""};
+    for (int round = 0; round < 2; ++round)
+        for (const QString& text : texts)
+            ctx.db.execute(db::Sql{"INSERT INTO PTRL (EMPLEADO, FECHA) VALUES ('E1', ?)", text});
+    db::Query rows = ctx.db.query("SELECT FECHA FROM PTRL ORDER BY CNSPTRL");
+    for (int row = 0; rows.next(); ++row) {
+        const QString& text = texts[row % texts.size()];
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(rows.instant(0).ticks(), Instant::fromIso(clip(text)).value_or(Instant{}).ticks());
+    }
+}
+
 TEST_F(Sqlite, StatementsRenderedForSqlServerParseAsItsDialect) {
     const db::Dialect dialect{db::Engine::SqlServer};
     QStringList statements;
