@@ -10,6 +10,7 @@
 
 #include <charconv>
 
+#include "platform/db/column_reader.h"
 #include "platform/db/driver.h"
 #include "platform/values/picture.h"
 
@@ -90,9 +91,8 @@ public:
 
     QString text(int column) const override {
         const char* bytes = PQgetvalue(result_.get(), row_, column);
-        int size = PQgetlength(result_.get(), row_, column);
-        while (size > 0 && bytes[size - 1] == ' ') --size;
-        return size ? QString::fromUtf8(bytes, size) : QString{};
+        const int size = trimmedSize(column, bytes);
+        return size ? reader_.text(column, bytes, size) : QString{};
     }
 
     double real(int column) const override {
@@ -104,9 +104,19 @@ public:
         return number;
     }
 
-    Instant instant(int column) const override { return Instant::fromIso(text(column)).value_or(Instant{}); }
+    Instant instant(int column) const override {
+        const char* bytes = PQgetvalue(result_.get(), row_, column);
+        return reader_.instant(column, bytes, trimmedSize(column, bytes));
+    }
 
 private:
+    int trimmedSize(int column, const char* bytes) const {
+        int size = PQgetlength(result_.get(), row_, column);
+        while (size > 0 && bytes[size - 1] == ' ') --size;
+        return size;
+    }
+
+    ColumnReader reader_;
     Result result_;
     int rows_;
     int row_ = -1;

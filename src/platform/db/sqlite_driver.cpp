@@ -6,11 +6,10 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "platform/db/column_reader.h"
 #include "platform/db/driver.h"
 #include "platform/values/picture.h"
 
@@ -190,109 +189,30 @@ public:
 
     bool isNull(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     double real(int column) const override { return sqlite3_column_double(statement_, column); }
-    // Dates come as ASCII, read without a QString of their own.
     Instant instant(int column) const override {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (!bytes) return {};
-        int size = sqlite3_column_bytes(statement_, column);
-        while (size > 0 && bytes[size - 1] == ' ') --size;
-        if (const auto written = asWritten(column, bytes, size)) return *written;
-        constexpr int longest = 32;
-        std::array<char16_t, longest> wide{};
-        if (size > longest) return Instant::fromIso(text(column)).value_or(Instant{});
-        for (int i = 0; i < size; ++i) {
-            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-                return Instant::fromIso(text(column)).value_or(Instant{});
-            wide[static_cast<size_t>(i)] = static_cast<char16_t>(bytes[i]);
-        }
-        return Instant::fromIso(QStringView{wide.data(), size}).value_or(Instant{});
+        return reader_.instant(column, bytes, trimmedSize(column, bytes));
     }
-    // A column often holds the same code row after row, which is converted once and then shared.
+
     QString text(int column) const override {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (!bytes || !*bytes) return {};
-        int size = sqlite3_column_bytes(statement_, column);
-        while (size > 0 && bytes[size - 1] == ' ') --size;
-        constexpr int shortest = 1, longest = 15;
-        if (size < shortest || size > longest) return QString::fromUtf8(bytes, size);
-        if (std::cmp_greater_equal(column, seen_.size())) seen_.resize(static_cast<size_t>(column) + 1);
-        auto& [seenBytes, seenText] = seen_[static_cast<size_t>(column)];
-        if (seenBytes != std::string_view{bytes, static_cast<size_t>(size)}) {
-            seenBytes.assign(bytes, static_cast<size_t>(size));
-            seenText = QString::fromUtf8(bytes, size);
-        }
-        return seenText;
+        return reader_.text(column, bytes, trimmedSize(column, bytes));
     }
 
 private:
-    static constexpr int dateSize = 10;
-
-    // The days last met in a column, by the last digits of the day. A column's rows nearly always fall on a
-    // few days, which are read once each.
-    struct SeenDays {
-        static constexpr size_t slots = 32;
-        std::array<std::array<char, dateSize>, slots> bytes{};
-        std::array<std::optional<Date>, slots> days{};
-    };
-
-    // The day written in the first ten bytes, as Date::fromIso reads it; null when they are not ASCII.
-    const std::optional<Date>* dayOf(int column, const char* bytes) const {
-        if (std::cmp_greater_equal(column, seenDays_.size()))
-            seenDays_.resize(static_cast<size_t>(column) + 1);
-        auto& seen = seenDays_[static_cast<size_t>(column)];
-        if (!seen) seen = std::make_unique<SeenDays>();
-        const size_t slot =
-            (static_cast<unsigned char>(bytes[8]) * 10U + static_cast<unsigned char>(bytes[9])) %
-            SeenDays::slots;
-        auto& known = seen->bytes[slot];
-        if (std::equal(known.begin(), known.end(), bytes)) return &seen->days[slot];
-        std::array<char16_t, dateSize> wide{};
-        for (int i = 0; i < dateSize; ++i) {
-            if (static_cast<unsigned char>(bytes[i]) >= 0x80) return nullptr;
-            wide[static_cast<size_t>(i)] = static_cast<char16_t>(bytes[i]);
-        }
-        std::copy_n(bytes, dateSize, known.begin());
-        seen->days[slot] = Date::fromIso(QStringView{wide.data(), wide.size()});
-        return &seen->days[slot];
-    }
-
-    // A date, or a date-time as this connection writes them ("2026-03-02T08:00:59.990"), read as
-    // Instant::fromIso reads it; nothing for any other form.
-    std::optional<Instant> asWritten(int column, const char* bytes, int size) const {
-        constexpr int dateTimeSize = 23;
-        if (size != dateSize && size != dateTimeSize) return std::nullopt;
-        int hour = 0, minute = 0, second = 0, ticks = 0;
-        if (size == dateTimeSize) {
-            const auto digits = [&](int at, int count) {
-                int number = 0;
-                for (int i = at; i < at + count; ++i) {
-                    if (bytes[i] < '0' || bytes[i] > '9') return -1;
-                    number = number * 10 + (bytes[i] - '0');
-                }
-                return number;
-            };
-            if (bytes[10] != 'T' || bytes[13] != ':' || bytes[16] != ':' || bytes[19] != '.' ||
-                digits(22, 1) < 0)
-                return std::nullopt;
-            hour = digits(11, 2);
-            minute = digits(14, 2);
-            second = digits(17, 2);
-            ticks = digits(20, 2);
-            if (hour < 0 || minute < 0 || second < 0 || ticks < 0) return std::nullopt;
-        }
-        const std::optional<Date>* day = dayOf(column, bytes);
-        if (!day) return std::nullopt;
-        if (!*day || hour > 23 || minute > 59 || second > 59) return Instant{};
-        return Instant{**day, Time::of(hour, minute, second) + ticks};
+    int trimmedSize(int column, const char* bytes) const {
+        int size = sqlite3_column_bytes(statement_, column);
+        while (size > 0 && bytes[size - 1] == ' ') --size;
+        return size;
     }
 
     std::shared_ptr<Database> database_;
     QString text_;
     sqlite3_stmt* statement_ = nullptr;
     std::vector<char> bytes_;
-    // The last short text read from each column, as bytes and as read.
-    mutable std::vector<std::pair<std::string, QString>> seen_;
-    mutable std::vector<std::unique_ptr<SeenDays>> seenDays_;
+    ColumnReader reader_;
     bool done_ = false;
 };
 
