@@ -48,10 +48,6 @@ struct Share {
     double sign = 1, part = 1;
 };
 
-// Employees are read in blocks of this many, each table once for the block, so that what is held does not
-// grow with the payroll.
-constexpr size_t blockSize = 500;
-
 // What the run reads: the columns' shares once, and the liquidation and the shift records of the range for
 // one block of employees at a time.
 class Reading {
@@ -338,9 +334,9 @@ Outcome rptPtlqPorAutorizar(Context& ctx) {
             return Outcome::Failed;
         }
         Reading reading = rewordingErrors([&] { return Reading{ctx, slots, range}; }, statementStop);
-        for (size_t first = 0; first < employees.size(); first += blockSize) {
+        for (size_t first = 0; first < employees.size(); first += employeesPerBlock) {
             const auto block =
-                std::span{employees}.subspan(first, std::min(blockSize, employees.size() - first));
+                std::span{employees}.subspan(first, std::min(employeesPerBlock, employees.size() - first));
             rewordingErrors([&] { reading.readBlock(block); }, statementStop);
             for (const auto& employee : block) {
                 ctx.glo.rpmto = employee->suc_cia;

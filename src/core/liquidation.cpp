@@ -11,9 +11,6 @@
 namespace qarv::core {
 namespace {
 
-// Employees are read in blocks of this many, each table once for the block.
-constexpr size_t blockSize = 500;
-
 struct Settings {
     bool multiCompany;
     QString paidRest;
@@ -125,9 +122,9 @@ public:
                 "Revise", Icon::Stop};
         deleteLiquidation();
         Pace pace{ctx_, std::ssize(employees)};
-        for (size_t first = 0; first < employees.size(); first += blockSize) {
+        for (size_t first = 0; first < employees.size(); first += employeesPerBlock) {
             const std::span block{employees.begin() + static_cast<std::ptrdiff_t>(first),
-                                  std::min(employees.size() - first, blockSize)};
+                                  std::min(employees.size() - first, employeesPerBlock)};
             const Block rows = readBlock(block);
             for (const Emp& emp : block) {
                 status("Liquidando ..." + clip(emp.nombre) + " " + clip(emp.apellido), pace);
@@ -283,9 +280,10 @@ private:
                 return std::tie(a.hora_entrada, a.cnsptud) < std::tie(b.hora_entrada, b.cnsptud);
             });
         // In pieces, as a server takes only so many values in one statement.
-        for (size_t first = 0; first < authorised.size(); first += blockSize) {
+        constexpr size_t valuesPerList = 500;
+        for (size_t first = 0; first < authorised.size(); first += valuesPerList) {
             const auto piece =
-                std::span{authorised}.subspan(first, std::min(blockSize, authorised.size() - first));
+                std::span{authorised}.subspan(first, std::min(valuesPerList, authorised.size() - first));
             db::Select<Ptrl>{ctx_.db}
                 .where(db::Sql{"CNSPTUD IN "} + db::Sql::list({piece.begin(), piece.end()}))
                 .each([&](const Ptrl& mark) {

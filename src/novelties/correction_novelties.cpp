@@ -10,9 +10,6 @@
 namespace qarv::novelties {
 namespace {
 
-// Employees are valued, and their entries corrected, this many at a time: each table is read once for a
-// block, and only what the block needs is kept.
-constexpr size_t blockSize = 500;
 // The most values that one IN list of a statement takes.
 constexpr size_t listSize = 1000;
 
@@ -46,7 +43,7 @@ std::vector<EmployeeBlock> payrollBlocks(const Generation& run) {
         .where("EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?", run.period.tipo_nom, run.period.clase_nom)
         .orderBy("EMP.EMPLEADO")
         .each([&](const Emp& emp) {
-            if (blocks.empty() || blocks.back().codes.size() == blockSize) blocks.emplace_back();
+            if (blocks.empty() || blocks.back().codes.size() == employeesPerBlock) blocks.emplace_back();
             blocks.back().codes.emplace_back(emp.empleado);
         });
     return blocks;
@@ -441,7 +438,7 @@ private:
             for (; end != entries.end(); ++end) {
                 const QString& employee = (*end)->empleado;
                 if (employees.empty() || !sameCode(employees.back().text(), employee)) {
-                    if (employees.size() == blockSize) break;
+                    if (employees.size() == employeesPerBlock) break;
                     employees.emplace_back(employee);
                 }
             }

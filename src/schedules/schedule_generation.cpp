@@ -11,9 +11,6 @@
 namespace qarv::schedules {
 namespace {
 
-// Employees are read in blocks of this many, with their programmes.
-constexpr size_t blockSize = 500;
-
 // The employees of a payroll, for a statement on another table.
 db::Sql payrollEmployees(const QString& tipoNom, const QString& claseNom) {
     return db::Sql{"EMPLEADO IN (SELECT EMP.EMPLEADO FROM EMP WHERE EMP.TIPO_NOM = ? AND EMP.CLASE_NOM = ?)",
@@ -96,9 +93,9 @@ private:
             .each([&](const Emp& emp) { codes.push_back(emp.empleado); });
         static const std::vector<Ptu> none;
         int64_t done = 0;
-        for (size_t first = 0; first < codes.size(); first += blockSize) {
+        for (size_t first = 0; first < codes.size(); first += employeesPerBlock) {
             const std::span block{codes.begin() + static_cast<std::ptrdiff_t>(first),
-                                  std::min(codes.size() - first, blockSize)};
+                                  std::min(codes.size() - first, employeesPerBlock)};
             const EmployeeBlock rows = readBlock(byPayroll, block);
             for (const QString& code : block) {
                 // The run holds the turn to write, so an employee whose code was read is still there.

@@ -21,6 +21,10 @@ void createTables(db::Transaction& tx);
 
 std::optional<Cpr> fetchPeriod(db::Connection& db, const PeriodKey& period);
 
+// A run that goes through a whole payroll reads it this many employees at a time, each table once for the
+// block, so that what it holds does not grow with the payroll.
+constexpr size_t employeesPerBlock = 500;
+
 // Why the days that a run was given cannot be right for its period: reversed, or not within the period's
 // time dates, which are what the run replaces. Empty when they can. `what` names them, as "Las fechas a
 // liquidar".

@@ -15,9 +15,6 @@ namespace {
 // An entry of the evening that belongs to the next day's shift.
 constexpr Time eveningStarts = Time::of(21, 0);
 
-// Employees whose marks are read at once.
-constexpr size_t markBlock = 500;
-
 db::Sql marksOf(GenerationType type, const QString& usuario) {
     switch (type) {
         case GenerationType::Manual: return {" AND TIPO_REG = ? AND USUARIO = ?", "MANUAL", cut(usuario, 30)};
@@ -143,9 +140,9 @@ private:
         // rows that the blocks did not read.
         int64_t stepped = 0;
         const auto& known = employees.all();
-        for (size_t first = 0; first < known.size(); first += markBlock) {
+        for (size_t first = 0; first < known.size(); first += employeesPerBlock) {
             std::vector<Value> codes;
-            for (size_t i = first; i < std::min(known.size(), first + markBlock); ++i)
+            for (size_t i = first; i < std::min(known.size(), first + employeesPerBlock); ++i)
                 codes.emplace_back(clip(known[i].empleado));
             auto block = select;
             block.where(db::Sql{"EMPLEADO IN "} + db::Sql::list(std::move(codes)))
