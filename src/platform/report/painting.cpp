@@ -1,6 +1,7 @@
 #include "platform/report/painting.h"
 
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextLayout>
 
@@ -10,23 +11,61 @@
 namespace qarv::report {
 namespace {
 
+// Draws a page's texts in as few pieces as it can: consecutive texts of one font and colour go to the painter
+// as one run of glyphs, each glyph where drawing its own text would have put it, and glyphs that draw nothing
+// (blanks) are left out. A PDF pays for every piece and every glyph it is handed, whatever they look like.
 class PainterDevice final : public Device {
 public:
     explicit PainterDevice(QPainter& painter) : painter_(painter) {}
+    PainterDevice(const PainterDevice&) = delete;
+    PainterDevice& operator=(const PainterDevice&) = delete;
+    ~PainterDevice() override = default;
 
     void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) override {
-        painter_.setPen(QColor{colour});
-        for (const QGlyphRun& run : glyphs(text, font)) painter_.drawGlyphRun(origin, run);
+        for (const QGlyphRun& run : glyphs(text, font)) {
+            if (!joins(run, colour)) {
+                flush();
+                pending_.setRawFont(run.rawFont());
+                pending_.setFlags(run.flags());
+                colour_ = colour;
+            }
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            indexes_.append(indexes);
+            for (const QPointF& position : positions) positions_.push_back(origin + position);
+            // Underlined or struck-out text keeps its own run, so that its line ends where the text does.
+            if (run.flags() != QGlyphRun::GlyphRunFlags{}) flush();
+        }
     }
 
     void rule(QPoint from, QPoint to) override {
+        flush();
         painter_.setPen(QPen{Qt::darkGray, 8});
         painter_.drawLine(from, to);
     }
 
-    void image(QRect place, const QImage& image) override { painter_.drawImage(place, image); }
+    void image(QRect place, const QImage& image) override {
+        flush();
+        painter_.drawImage(place, image);
+    }
+
+    // Draws what is still held; before the page ends, or the painter.
+    void flush() {
+        if (indexes_.isEmpty()) return;
+        pending_.setGlyphIndexes(indexes_);
+        pending_.setPositions(positions_);
+        painter_.setPen(QColor{colour_});
+        painter_.drawGlyphRun({}, pending_);
+        indexes_.clear();
+        positions_.clear();
+    }
 
 private:
+    bool joins(const QGlyphRun& run, QRgb colour) const {
+        return !indexes_.isEmpty() && colour == colour_ && run.flags() == QGlyphRun::GlyphRunFlags{} &&
+               pending_.flags() == QGlyphRun::GlyphRunFlags{} && run.rawFont() == pending_.rawFont();
+    }
+
     // A report's codes, numbers and headings come again and again, so each text is shaped once for each
     // font; its glyphs stand where drawing the text would put them, from the left end of its baseline.
     const QList<QGlyphRun>& glyphs(const QString& text, const QFont& font) {
@@ -40,22 +79,55 @@ private:
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>{};
-        for (QGlyphRun& run : runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& position : positions) position.ry() -= line.ascent();
-            run.setPositions(positions);
-        }
+        QList<QGlyphRun> runs;
+        if (line.isValid())
+            for (const QGlyphRun& run : layout.glyphRuns())
+                if (auto drawn = withoutBlanks(run, line.ascent())) runs.push_back(*drawn);
         return *shaped->runs.insert(text, runs);
+    }
+
+    // The run moved up to the baseline, without the glyphs that draw nothing unless a line goes through
+    // them; none when nothing is left to draw.
+    std::optional<QGlyphRun> withoutBlanks(QGlyphRun run, qreal ascent) {
+        const bool decorated = run.flags() != QGlyphRun::GlyphRunFlags{};
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QList<quint32> keptIndexes;
+        QList<QPointF> keptPositions;
+        for (qsizetype glyph = 0; glyph < std::min(indexes.size(), positions.size()); ++glyph) {
+            if (!decorated && blank(run.rawFont(), indexes[glyph])) continue;
+            keptIndexes.push_back(indexes[glyph]);
+            keptPositions.push_back(positions[glyph] - QPointF{0, ascent});
+        }
+        if (keptIndexes.isEmpty()) return std::nullopt;
+        run.setGlyphIndexes(keptIndexes);
+        run.setPositions(keptPositions);
+        return run;
+    }
+
+    bool blank(const QRawFont& font, quint32 glyph) {
+        auto known = std::ranges::find(blanks_, font, &Blanks::font);
+        if (known == blanks_.end()) known = blanks_.insert(blanks_.end(), {font, {}});
+        if (const auto found = known->glyphs.constFind(glyph); found != known->glyphs.cend()) return *found;
+        return *known->glyphs.insert(glyph, font.pathForGlyph(glyph).isEmpty());
     }
 
     struct Shaped {
         QFont font;
         QHash<QString, QList<QGlyphRun>> runs;
     };
+    struct Blanks {
+        QRawFont font;
+        QHash<quint32, bool> glyphs;
+    };
 
     QPainter& painter_;
     std::vector<Shaped> shaped_;
+    std::vector<Blanks> blanks_;
+    QGlyphRun pending_;
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
+    QRgb colour_ = 0;
 };
 
 // Paints pages one after another on a paged device, each scaled down if the device's paper is smaller.
@@ -72,11 +144,15 @@ public:
 
     // None once the device has failed.
     Device* beginPage() {
+        painterDevice_.flush();
         if (!failed_ && std::exchange(begun_, true) && !device_.newPage()) failed_ = true;
         return failed_ ? nullptr : &painterDevice_;
     }
 
-    bool end() { return !failed_ && painter_.end(); }
+    bool end() {
+        painterDevice_.flush();
+        return !failed_ && painter_.end();
+    }
 
 private:
     QPagedPaintDevice& device_;
@@ -91,6 +167,7 @@ private:
 void paintPage(const Document& document, int page, QPainter& painter) {
     PainterDevice device{painter};
     document.play(page, device);
+    device.flush();
 }
 
 void setPaper(const Document& document, QPagedPaintDevice& device) {
