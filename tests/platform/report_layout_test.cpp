@@ -72,7 +72,9 @@ public:
         pages.push_back({QString::number(printed)});
         return this;
     }
-    void text(QPoint, const QString& text, const QFont&, QRgb) override { pages.back() += text; }
+    void text(QPoint, const QString& text, const QFont&, const Shape&, QRgb) override {
+        pages.back() += text;
+    }
     void rule(QPoint, QPoint) override {}
     void image(QRect, const QImage&) override {}
 
@@ -120,7 +122,7 @@ TEST(ReportLayout, PagesGoOutAsTheyAreFinishedUnlessTheyShowHowManyThereAre) {
 
 class Boxes : public Device {
 public:
-    void text(QPoint origin, const QString& text, const QFont& font, QRgb) override {
+    void text(QPoint origin, const QString& text, const QFont& font, const Shape&, QRgb) override {
         boxes.push_back({origin - QPoint{0, font.pixelSize()},
                          QSize{QFontMetrics{font}.horizontalAdvance(text), font.pixelSize()}});
         texts += text;

@@ -20,7 +20,7 @@ QString postgresServer() {
 
 class TextCollector : public report::Device {
 public:
-    void text(QPoint origin, const QString& text, const QFont&, QRgb) override {
+    void text(QPoint origin, const QString& text, const QFont&, const report::Shape&, QRgb) override {
         lines[origin.y()][origin.x()] = text;
     }
     void rule(QPoint, QPoint) override {}

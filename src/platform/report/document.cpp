@@ -1,8 +1,13 @@
 #include "platform/report/document.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -63,27 +68,82 @@ private:
 
 }  // namespace
 
-// Fonts are slow to make and a report uses few; most of its texts, numbers and codes come again and again.
+// Fonts are slow to make and a report uses few; most of its texts, numbers and codes come again and again,
+// and laying out a text is what measuring and drawing it cost, so each is laid out once for each font.
 class Fonts {
 public:
-    struct Measured {
-        QFont font;
-        QFontMetrics metrics{font};
-        mutable QHash<QString, int> widths{};
+    class Measured {
+    public:
+        explicit Measured(const QFont& font)
+            : font(font), metrics(font), mainFont_(QRawFont::fromFont(font)) {}
 
-        int width(const QString& text) const {
-            if (const auto found = widths.constFind(text); found != widths.cend()) return *found;
+        QFont font;
+        QFontMetrics metrics;
+
+        int width(const QString& text) const { return shape(text).width; }
+
+        const Shape& shape(const QString& text) const {
+            if (const auto found = shapes_.constFind(text); found != shapes_.cend()) return *found;
             // Names and other texts that come once would fill it up.
-            if (widths.size() >= 20000) widths.clear();
-            return *widths.insert(text, metrics.horizontalAdvance(text));
+            if (shapes_.size() >= 10000) shapes_.clear();
+            return *shapes_.insert(text, layOut(text));
         }
+
+    private:
+        Shape layOut(const QString& text) const {
+            QTextLayout layout{text, font};
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            Shape shape;
+            if (!line.isValid()) return shape;
+            // One line is as wide as the font's metrics say while nothing in the text breaks or stops it.
+            const bool plain = std::ranges::none_of(text, [](QChar c) {
+                return c.unicode() < 0x20 || c.unicode() == 0x9c || c == QChar::LineSeparator ||
+                       c == QChar::ParagraphSeparator;
+            });
+            shape.width = plain ? qRound(line.horizontalAdvance()) : metrics.horizontalAdvance(text);
+            for (const QGlyphRun& run : layout.glyphRuns())
+                if (auto drawn = withoutBlanks(run, line.ascent())) shape.glyphs.push_back(*drawn);
+            return shape;
+        }
+
+        // The run moved up to the baseline, without the glyphs that draw nothing unless a line goes through
+        // them; none when nothing is left to draw.
+        std::optional<QGlyphRun> withoutBlanks(QGlyphRun run, qreal ascent) const {
+            const bool decorated = run.flags() != QGlyphRun::GlyphRunFlags{};
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            QList<quint32> keptIndexes;
+            QList<QPointF> keptPositions;
+            for (qsizetype glyph = 0; glyph < std::min(indexes.size(), positions.size()); ++glyph) {
+                if (!decorated && blank(run.rawFont(), indexes[glyph])) continue;
+                keptIndexes.push_back(indexes[glyph]);
+                keptPositions.push_back(positions[glyph] - QPointF{0, ascent});
+            }
+            if (keptIndexes.isEmpty()) return std::nullopt;
+            run.setGlyphIndexes(keptIndexes);
+            run.setPositions(keptPositions);
+            return run;
+        }
+
+        // A text in this font may take some of its glyphs from another; the main one's are kept here.
+        bool blank(const QRawFont& raw, quint32 glyph) const {
+            if (raw != mainFont_) return raw.pathForGlyph(glyph).isEmpty();
+            if (const auto found = blanks_.constFind(glyph); found != blanks_.cend()) return *found;
+            return *blanks_.insert(glyph, raw.pathForGlyph(glyph).isEmpty());
+        }
+
+        QRawFont mainFont_;
+        mutable QHash<QString, Shape> shapes_;
+        mutable QHash<quint32, bool> blanks_;
     };
 
     explicit Fonts(Typeface typeface) : typeface_(std::move(typeface)) {}
 
     const Measured& get(int size, bool bold) {
         if (const auto found = fonts_.find({size, bold}); found != fonts_.end()) return found->second;
-        return fonts_.try_emplace({size, bold}, Measured{typeface_.font(size, bold)}).first->second;
+        return fonts_.try_emplace({size, bold}, typeface_.font(size, bold)).first->second;
     }
 
 private:
@@ -108,7 +168,7 @@ void playText(Device& device, Fonts& fonts, const Typeface& typeface, int y, Cel
     }
     const int slack = cell.width - width;
     const int x = cell.x + (cell.align == Align::Right ? slack : cell.align == Align::Centre ? slack / 2 : 0);
-    device.text({x, y + fullSize}, cell.text, type->font, typeface.colour);
+    device.text({x, y + fullSize}, cell.text, type->font, type->shape(cell.text), typeface.colour);
 }
 
 // Every device gets an opaque picture of a moderate size.

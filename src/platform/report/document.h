@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QRect>
 
@@ -36,12 +37,21 @@ struct Typeface {
     QFont font(int size, bool emphasised) const;
 };
 
+// A text as its font lays it out on one line: how wide it is, and the glyphs that draw something (blanks
+// draw nothing), each where it stands from the left end of the baseline.
+struct Shape {
+    int width = 0;
+    QList<QGlyphRun> glyphs;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
 
-    // `origin` is the left end of the baseline; the font's pixels are thousandths of an inch.
-    virtual void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) = 0;
+    // `origin` is the left end of the baseline; the font's pixels are thousandths of an inch. `shape` is the
+    // text's in that font.
+    virtual void text(QPoint origin, const QString& text, const QFont& font, const Shape& shape,
+                      QRgb colour) = 0;
     virtual void rule(QPoint from, QPoint to) = 0;
     virtual void image(QRect place, const QImage& image) = 0;
 };

@@ -86,7 +86,7 @@ public:
         record(SelectObject, {0});
     }
 
-    void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) override {
+    void text(QPoint origin, const QString& text, const QFont& font, const Shape&, QRgb colour) override {
         if (font != font_) selectFont(font);
         if (std::exchange(colour_, colour) != colour) record(SetTextColour, Words{}.dword(colourRef(colour)));
         const QByteArray bytes = toWindows1252(text);

@@ -1,9 +1,7 @@
 #include "platform/report/painting.h"
 
 #include <QGlyphRun>
-#include <QPainterPath>
 #include <QPdfWriter>
-#include <QTextLayout>
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
@@ -12,8 +10,8 @@ namespace qarv::report {
 namespace {
 
 // Draws a page's texts in as few pieces as it can: consecutive texts of one font and colour go to the painter
-// as one run of glyphs, each glyph where drawing its own text would have put it, and glyphs that draw nothing
-// (blanks) are left out. A PDF pays for every piece and every glyph it is handed, whatever they look like.
+// as one run of glyphs, each glyph where drawing its own text would have put it. A PDF pays for every piece
+// and every glyph that it is handed.
 class PainterDevice final : public Device {
 public:
     explicit PainterDevice(QPainter& painter) : painter_(painter) {}
@@ -21,18 +19,16 @@ public:
     PainterDevice& operator=(const PainterDevice&) = delete;
     ~PainterDevice() override = default;
 
-    void text(QPoint origin, const QString& text, const QFont& font, QRgb colour) override {
-        for (const QGlyphRun& run : glyphs(text, font)) {
+    void text(QPoint origin, const QString&, const QFont&, const Shape& shape, QRgb colour) override {
+        for (const QGlyphRun& run : shape.glyphs) {
             if (!joins(run, colour)) {
                 flush();
                 pending_.setRawFont(run.rawFont());
                 pending_.setFlags(run.flags());
                 colour_ = colour;
             }
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            indexes_.append(indexes);
-            for (const QPointF& position : positions) positions_.push_back(origin + position);
+            indexes_.append(run.glyphIndexes());
+            for (const QPointF& position : run.positions()) positions_.push_back(origin + position);
             // Underlined or struck-out text keeps its own run, so that its line ends where the text does.
             if (run.flags() != QGlyphRun::GlyphRunFlags{}) flush();
         }
@@ -66,64 +62,7 @@ private:
                pending_.flags() == QGlyphRun::GlyphRunFlags{} && run.rawFont() == pending_.rawFont();
     }
 
-    // A report's codes, numbers and headings come again and again, so each text is shaped once for each
-    // font; its glyphs stand where drawing the text would put them, from the left end of its baseline.
-    const QList<QGlyphRun>& glyphs(const QString& text, const QFont& font) {
-        auto shaped = std::ranges::find(shaped_, font, &Shaped::font);
-        if (shaped == shaped_.end()) shaped = shaped_.insert(shaped_.end(), {font, {}});
-        if (const auto found = shaped->runs.constFind(text); found != shaped->runs.cend()) return *found;
-        // Names and other texts that come once would fill it up.
-        if (shaped->runs.size() >= 10000) shaped->runs.clear();
-
-        QTextLayout layout{text, font, painter_.device()};
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<QGlyphRun> runs;
-        if (line.isValid())
-            for (const QGlyphRun& run : layout.glyphRuns())
-                if (auto drawn = withoutBlanks(run, line.ascent())) runs.push_back(*drawn);
-        return *shaped->runs.insert(text, runs);
-    }
-
-    // The run moved up to the baseline, without the glyphs that draw nothing unless a line goes through
-    // them; none when nothing is left to draw.
-    std::optional<QGlyphRun> withoutBlanks(QGlyphRun run, qreal ascent) {
-        const bool decorated = run.flags() != QGlyphRun::GlyphRunFlags{};
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        QList<quint32> keptIndexes;
-        QList<QPointF> keptPositions;
-        for (qsizetype glyph = 0; glyph < std::min(indexes.size(), positions.size()); ++glyph) {
-            if (!decorated && blank(run.rawFont(), indexes[glyph])) continue;
-            keptIndexes.push_back(indexes[glyph]);
-            keptPositions.push_back(positions[glyph] - QPointF{0, ascent});
-        }
-        if (keptIndexes.isEmpty()) return std::nullopt;
-        run.setGlyphIndexes(keptIndexes);
-        run.setPositions(keptPositions);
-        return run;
-    }
-
-    bool blank(const QRawFont& font, quint32 glyph) {
-        auto known = std::ranges::find(blanks_, font, &Blanks::font);
-        if (known == blanks_.end()) known = blanks_.insert(blanks_.end(), {font, {}});
-        if (const auto found = known->glyphs.constFind(glyph); found != known->glyphs.cend()) return *found;
-        return *known->glyphs.insert(glyph, font.pathForGlyph(glyph).isEmpty());
-    }
-
-    struct Shaped {
-        QFont font;
-        QHash<QString, QList<QGlyphRun>> runs;
-    };
-    struct Blanks {
-        QRawFont font;
-        QHash<quint32, bool> glyphs;
-    };
-
     QPainter& painter_;
-    std::vector<Shaped> shaped_;
-    std::vector<Blanks> blanks_;
     QGlyphRun pending_;
     QList<quint32> indexes_;
     QList<QPointF> positions_;
