@@ -1,6 +1,8 @@
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include "platform/report/layout.h"
+#include "platform/report/painting.h"
 #include "support/world.h"
 
 namespace qarv::test {
@@ -149,6 +151,48 @@ TEST(ReportLayout, NothingOverprintsAndNoNumberIsCutWhateverTheTypeAndThePaper) 
             for (size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(page.boxes[i].intersects(page.boxes[j])) << page.texts[i].toStdString();
     }
+}
+
+// A PDF takes a page's texts by runs of glyphs, without their blanks: each word must still stand where its
+// text was placed, and the page read as it was written.
+TEST(ReportLayout, APdfShowsEveryWordWhereItsTextWasPlaced) {
+    const Design<int> design{.detail = [](int row) {
+        return Band{}
+            .line({{0, 2500, "Horas  ordinarias"},
+                   {2500, 1000, QString::number(row * 1.5, 'f', 1), Align::Right}})
+            .boldLine({{0, 2500, "Total empleado"}, {2500, 1000, "  23", Align::Right}})
+            .rule();
+    }};
+    const Document document = laidOut(design, {1, 2, 3}, Paper{});
+    Boxes placed;
+    document.play(0, placed);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("informe.pdf");
+    writePdf(document, "Prueba", pdf);
+
+    std::map<QString, std::vector<std::pair<double, double>>> words;
+    const QRegularExpression word{
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re"};
+    for (const auto& match : word.globalMatch(runProgram("pdftotext", {"-bbox", pdf, "-"}).out))
+        words[match.captured(3)].emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const double point = 72.0 / 1000;
+    int checked = 0;
+    for (size_t i = 0; i < placed.boxes.size(); ++i) {
+        const QString& text = placed.texts.at(static_cast<qsizetype>(i));
+        if (text.contains(u' ')) continue;
+        const QRect& box = placed.boxes[i];
+        const auto& found = words[text];
+        EXPECT_TRUE(std::ranges::any_of(found, [&](const auto& at) {
+            return std::abs(at.first - box.left() * point) < 0.05 &&
+                   std::abs(at.second - (box.left() + box.width()) * point) < 0.05;
+        })) << text.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(
+        runProgram("pdftotext", {"-raw", pdf, "-"}).out.simplified(),
+        "Horas ordinarias 1.5 Total empleado 23 Horas ordinarias 3.0 Total empleado 23 Horas ordinarias 4.5 "
+        "Total empleado 23");
 }
 
 }  // namespace
