@@ -166,6 +166,56 @@ TEST_P(Database, ARowThatIsRefusedUndoesTheWholeRun) {
     EXPECT_EQ(rows<Pth>("EMPLEADO, HORARIO"), Lines{"E0, MA"});
 }
 
+// Rows of two tables in bulk at once, enough of them that on a server the first table's go as they come
+// while the second's wait: every row is seen by the next statement, and a refused row, in either table,
+// is told as the failure of adding to its own table and undoes both.
+TEST_P(Database, RowsOfTwoTablesInBulkArriveTogetherAndARefusalInEitherUndoesBoth) {
+    const auto addBoth = [&](db::Transaction& tx, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Emp emp;
+            emp.empleado = "E" + QString::number(i);
+            emp.apellido = QString(30, u'x');
+            tx.add(emp);
+            tx.add(Pth{"P" + QString::number(i), "MA"});
+        }
+    };
+    {
+        db::Transaction tx{ctx.db};
+        addBoth(tx, 0, 3000);
+        EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+        EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+        tx.commit();
+    }
+    for (const QString refusedIn : {"EMP", "PTH"}) {
+        db::Transaction tx{ctx.db};
+        sql("DELETE FROM PTH");
+        EXPECT_EQ(failureOf([&] {
+                      for (int i = 3000; i < 6000; ++i) {
+                          // An employee of before, or a schedule already given in this run.
+                          const bool refused = i == 5000;
+                          Emp emp;
+                          emp.empleado = "E" + QString::number(refused && refusedIn == "EMP" ? 7 : i);
+                          tx.add(emp);
+                          tx.add(Pth{"P" + QString::number(refused && refusedIn == "PTH" ? 3001 : i), "MA"});
+                      }
+                      db::Select<Pth>{ctx.db}.count();
+                  }),
+                  Kind::Duplicate)
+            << refusedIn.toStdString();
+        EXPECT_TRUE(ctx.db.lastError()->addingTo(refusedIn)) << ctx.db.lastError()->statement.toStdString();
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+
+    // Rows that go as they come and are then given up leave nothing behind, and the connection goes on.
+    {
+        db::Transaction tx{ctx.db};
+        addBoth(tx, 10000, 16000);
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+}
+
 TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
     add(Pth{"E1", "MA"}, Pth{"E2", "MA"});
     db::Transaction tx{ctx.db};

@@ -143,28 +143,42 @@ QString insertedColumns(const Table& table) {
 
 class PostgresDriver;
 
+// Rows of one table on their way to the server. The first table to add rows while the connection is free
+// opens its COPY at once and streams its rows as they come, so that the server stores them while the run
+// works out the next ones; the rows of any other table wait until they are sent. Whatever the server
+// refuses is told when the rows are sent, or by the driver's next statement.
 class CopyRows final : public BulkRows {
 public:
     CopyRows(PostgresDriver& driver, const Table& table)
         : driver_(driver),
+          table_(table.name()),
           analysis_(analysis(table)),
           statement_("COPY " + table.name() + " (" + insertedColumns(table) + ") FROM STDIN") {}
+    ~CopyRows() override;
 
     const QString& statement() const override { return statement_; }
-    void add(std::span<const Value> row) override {
-        appendCopyRow(buffer_, row);
-        ++rows_;
-    }
-    // A block of employees fits; beyond this the rows go on in another COPY.
+    const QString& table() const { return table_; }
+    const QString& analysisStatement() const { return analysis_; }
+    void add(std::span<const Value> row) override;
+    // A block of employees fits; beyond this waiting rows go on in another COPY. Streamed rows never wait.
     bool full() const override { return buffer_.size() > 16 * 1024 * 1024; }
     void send() override;
 
+    // The rows that wait, handed over to be sent.
+    QByteArray takeRows() { return std::exchange(buffer_, {}); }
+    int64_t takeCount() { return std::exchange(rows_, 0); }
+    void refuse(Error why) { refusal_ = std::move(why); }
+
 private:
     PostgresDriver& driver_;
+    QString table_;
     QString analysis_;
     QString statement_;
     QByteArray buffer_;
     int64_t rows_ = 0;
+    // Set when the server would not open this table's COPY: its rows wait until they are sent.
+    bool waits_ = false;
+    std::optional<Error> refusal_;
 };
 
 class PostgresDriver final : public Driver {
@@ -205,10 +219,14 @@ public:
     Engine engine() const override { return Engine::PostgreSQL; }
 
     std::unique_ptr<Cursor> query(const QString& text, std::span<const Value> values) override {
+        settle();
+        countCopied(text);
         return std::make_unique<PostgresCursor>(send(text, values));
     }
 
     int64_t execute(const QString& text, std::span<const Value> values) override {
+        settle();
+        countCopied(text);
         const Result result = send(text, values);
         return std::atoll(PQcmdTuples(result.get()));
     }
@@ -221,6 +239,7 @@ public:
     int rowsPerInsert(const Table&) const override { return 1; }
 
     bool tryBegin() override {
+        settle();
         run("BEGIN");
         const Result answer = send(Dialect{Engine::PostgreSQL}.tryTurn(), {});
         if (PQntuples(answer.get()) == 1 && std::strcmp(PQgetvalue(answer.get(), 0, 0), "1") == 0)
@@ -230,6 +249,7 @@ public:
     }
 
     void commit() override {
+        settle();
         const auto copied = std::exchange(copied_, {});
         // A transaction that the server has already given up answers COMMIT with ROLLBACK, not an error.
         if (run("COMMIT") != "COMMIT") failWith("la transacción ya fue deshecha");
@@ -237,36 +257,126 @@ public:
         // the next run's reads as if the rows just written were not there: a block of employees then reads
         // the whole period. So a run that wrote many rows has them counted now. The run is committed, so
         // whatever this answers is only advice.
-        constexpr int64_t manyRows = 5000;
         for (auto each = copied.begin(); each != copied.end(); ++each)
-            if (each.value() >= manyRows) Result{PQexec(connection_, each.key().toUtf8())};
+            if (each->rows >= manyRows) Result{PQexec(connection_, each.key().toUtf8())};
     }
 
     void rollback() noexcept override {
+        abandonStream();
         copied_.clear();
         Result{PQexec(connection_, "ROLLBACK")};
     }
 
     bool alive() noexcept override {
+        abandonStream();
         if (PQstatus(connection_) != CONNECTION_OK) return false;
         const Result answer{PQexec(connection_, "SELECT 1")};
         return PQresultStatus(answer.get()) == PGRES_TUPLES_OK;
     }
 
-    // `analysis` counts the table's rows once the transaction has copied many into it.
-    void copy(const QString& analysis, const QString& statement, const QByteArray& rows, int64_t count) {
-        Result started = check(PQexec(connection_, statement.toUtf8().constData()), PGRES_COPY_IN);
-        const bool sent = PQputCopyData(connection_, rows.constData(), static_cast<int>(rows.size())) == 1 &&
-                          PQputCopyEnd(connection_, nullptr) == 1;
-        Result ended{PQgetResult(connection_)};
-        // The last result of the COPY, then nothing: the connection is free for the next statement.
+    bool streams(const CopyRows& rows) const { return streaming_ == &rows; }
+
+    // Opens the COPY of `rows` unless another table's is open; false when its rows must wait.
+    bool stream(CopyRows& rows) {
+        if (streaming_) return streaming_ == &rows;
+        Result started{PQexec(connection_, rows.statement().toUtf8().constData())};
+        if (PQresultStatus(started.get()) != PGRES_COPY_IN) {
+            // Refused at once: the rows wait, and sending them tells why.
+            while (Result more{PQgetResult(connection_)}) continue;
+            try {
+                fail(connection_, started.get());
+            } catch (const Error& error) {
+                rows.refuse(error);
+            }
+            return false;
+        }
+        streaming_ = &rows;
+        streamed_ = 0;
+        streamFailed_ = false;
+        return true;
+    }
+
+    void put(const QByteArray& data, int64_t count) {
+        streamed_ += count;
+        if (!streamFailed_ &&
+            PQputCopyData(connection_, data.constData(), static_cast<int>(data.size())) != 1)
+            streamFailed_ = true;
+    }
+
+    // Ends the open COPY, its last rows sent, and tells what the server made of it.
+    void settle() {
+        if (!streaming_) return;
+        CopyRows& rows = *std::exchange(streaming_, nullptr);
+        put(rows.takeRows(), rows.takeCount());
+        try {
+            finish(rows, !streamFailed_ && PQputCopyEnd(connection_, nullptr) == 1, streamed_);
+        } catch (Error& error) {
+            // Told by whichever statement comes next, as the rows' own failure.
+            error.statement = rows.statement();
+            error.table = rows.table();
+            throw;
+        }
+    }
+
+    // Gives up the open COPY and its rows; the transaction is being undone.
+    void abandonStream() noexcept {
+        if (!std::exchange(streaming_, nullptr)) return;
+        PQputCopyEnd(connection_, "deshecho");
         while (Result more{PQgetResult(connection_)}) continue;
-        if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
-        check(std::move(ended), PGRES_COMMAND_OK);
-        copied_[analysis] += count;
+    }
+
+    void forget(const CopyRows& rows) noexcept {
+        if (streaming_ == &rows) abandonStream();
+    }
+
+    // Sends rows that waited while another table's COPY was open.
+    void copy(const CopyRows& rows, const QByteArray& data, int64_t count) {
+        settle();
+        Result started = check(PQexec(connection_, rows.statement().toUtf8().constData()), PGRES_COPY_IN);
+        finish(rows,
+               PQputCopyData(connection_, data.constData(), static_cast<int>(data.size())) == 1 &&
+                   PQputCopyEnd(connection_, nullptr) == 1,
+               count);
     }
 
 private:
+    void finish(const CopyRows& rows, bool sent, int64_t count) {
+        Result ended{PQgetResult(connection_)};
+        // The last result of the COPY, then nothing: the connection is free for the next statement.
+        while (Result more{PQgetResult(connection_)}) continue;
+        // What the server refused says more than the broken stream that followed.
+        if (ended && PQresultStatus(ended.get()) != PGRES_COMMAND_OK) fail(connection_, ended.get());
+        if (!sent || !ended) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
+        Copied& copied = copied_[rows.analysisStatement()];
+        copied.table = rows.table();
+        copied.rows += count;
+    }
+
+    // The server's figures for a table are those of before the run, so a run that reads back what it writes,
+    // block after block, would be planned as if those rows were not there, and each block would read
+    // everything written so far. So before a statement names a table that the transaction has copied many
+    // rows into, those rows are counted, again each time they have doubled; the server counts the rows of
+    // its own transaction too.
+    void countCopied(const QString& text) {
+        for (auto each = copied_.begin(); each != copied_.end(); ++each) {
+            Copied& copied = each.value();
+            if (copied.rows < manyRows || copied.rows < 2 * copied.counted || !names(text, copied.table))
+                continue;
+            copied.counted = copied.rows;
+            run(each.key().toUtf8().constData());
+        }
+    }
+
+    static bool names(const QString& text, const QString& table) {
+        const auto word = [&](qsizetype at) {
+            return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'_');
+        };
+        for (qsizetype at = text.indexOf(table, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(table, at + 1, Qt::CaseInsensitive))
+            if (!word(at - 1) && !word(at + table.size())) return true;
+        return false;
+    }
+
     Result check(PGresult* result, ExecStatusType expected) { return check(Result{result}, expected); }
 
     Result check(Result result, ExecStatusType expected) {
@@ -314,17 +424,53 @@ private:
         return out;
     }
 
+    // So many rows copied into a table make its figures worth counting again.
+    static constexpr int64_t manyRows = 5000;
+
     PGconn* connection_ = nullptr;
-    // The rows that the transaction copied into each table, under the statement that counts them.
-    QHash<QString, int64_t> copied_;
+    // The COPY that is open, whose rows go as they come, and how many it has carried.
+    CopyRows* streaming_ = nullptr;
+    int64_t streamed_ = 0;
+    bool streamFailed_ = false;
+    // The rows that the transaction copied into a table, and how many of them it has had counted.
+    struct Copied {
+        QString table;
+        int64_t rows = 0;
+        int64_t counted = 0;
+    };
+    // Under the statement that counts the table's rows.
+    QHash<QString, Copied> copied_;
 };
 
+CopyRows::~CopyRows() {
+    driver_.forget(*this);
+}
+
+void CopyRows::add(std::span<const Value> row) {
+    appendCopyRow(buffer_, row);
+    ++rows_;
+    // Handed over in pieces of some tens of kilobytes, which the client library passes on as they fill.
+    if (buffer_.size() < 64 * 1024 || waits_) return;
+    if (driver_.stream(*this))
+        driver_.put(takeRows(), takeCount());
+    else
+        waits_ = true;
+}
+
 void CopyRows::send() {
-    const auto emptied = qScopeGuard([&] {
-        buffer_.clear();
-        rows_ = 0;
-    });
-    if (!buffer_.isEmpty()) driver_.copy(analysis_, statement_, buffer_, rows_);
+    waits_ = false;
+    if (auto refusal = std::exchange(refusal_, std::nullopt)) {
+        takeRows();
+        takeCount();
+        throw *refusal;
+    }
+    if (driver_.streams(*this)) {
+        driver_.settle();
+        return;
+    }
+    const auto count = takeCount();
+    const auto rows = takeRows();
+    if (!rows.isEmpty()) driver_.copy(*this, rows, count);
 }
 
 // The attributes of an ODBC connection string: KEY=VALUE apart by semicolons, a value that holds one in
