@@ -123,7 +123,8 @@ private:
 };
 
 // Counts the rows of a table for the server's plans, as far as its keys and indexes need: the other
-// columns, compared by the code collation, would take several times as long.
+// columns, compared by the code collation, would take several times as long. A count is only advice, so
+// it is passed by while another connection counts the table, or holds it counted within its own run.
 QString analysis(const Table& table) {
     QStringList columns;
     for (const Column* column : table.key()) columns += column->name;
@@ -131,7 +132,8 @@ QString analysis(const Table& table) {
     for (const QString& index : table.indexes())
         for (const QString& column : index.split(u',')) columns += column.trimmed();
     columns.removeDuplicates();
-    return "ANALYZE " + table.name() + (columns.isEmpty() ? "" : " (" + columns.join(", ") + ")");
+    return "ANALYZE (SKIP_LOCKED) " + table.name() +
+           (columns.isEmpty() ? "" : " (" + columns.join(", ") + ")");
 }
 
 QString insertedColumns(const Table& table) {
