@@ -216,6 +216,44 @@ TEST_P(Database, RowsOfTwoTablesInBulkArriveTogetherAndARefusalInEitherUndoesBot
     EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
 }
 
+// A run reads a query row by row and meanwhile sends other statements and rows in bulk: the query still
+// gives every row in its order, and one left unread leaves the connection free for the next statement.
+TEST_P(Database, AQueryReadWhileOtherStatementsGoGivesAllItsRows) {
+    db::Transaction tx{ctx.db};
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        tx.add(Pth{QString::number(100000 + i), i % 3 ? "MA" : ""});
+        expected += QString::number(100000 + i) + (i % 3 ? "MA" : "");
+    }
+    // Another statement first, or rows in bulk first, while the query's rows are still coming.
+    for (const QString first : {"statement", "rows"}) {
+        QStringList read;
+        for (db::Query rows = ctx.db.query("SELECT EMPLEADO, HORARIO FROM PTH ORDER BY EMPLEADO");
+             rows.next();) {
+            read += rows.text(0) + rows.text(1);
+            const int statementAt = first == "statement" ? 10 : 2500;
+            if (read.size() == statementAt) {
+                EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+            }
+            if (read.size() < 1000) {
+                Emp emp;
+                emp.empleado = first + rows.text(0);
+                emp.apellido = QString(40, u'x');
+                tx.add(emp);
+            }
+        }
+        EXPECT_EQ(read, expected) << first.toStdString();
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 1998);
+
+    {
+        db::Query unread = ctx.db.query("SELECT EMPLEADO FROM PTH ORDER BY EMPLEADO");
+        ASSERT_TRUE(unread.next());
+    }
+    EXPECT_EQ(ctx.db.number("SELECT COUNT(*) FROM PTH WHERE HORARIO = 'MA'"), 2000);
+    tx.commit();
+}
+
 TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
     add(Pth{"E1", "MA"}, Pth{"E2", "MA"});
     db::Transaction tx{ctx.db};

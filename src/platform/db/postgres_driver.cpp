@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <charconv>
+#include <deque>
 
 #include "platform/db/column_reader.h"
 #include "platform/db/driver.h"
@@ -59,6 +60,26 @@ std::optional<QByteArray> toText(const Value& value, Oid* type = nullptr) {
     return value.text().toUtf8();
 }
 
+// Values bound to a statement, as the client library takes them.
+class Parameters {
+public:
+    explicit Parameters(std::span<const Value> values) : types_(values.size()) {
+        texts_.reserve(values.size());
+        for (size_t i = 0; i < values.size(); ++i) texts_.push_back(toText(values[i], &types_[i]));
+        pointers_.reserve(values.size());
+        for (const auto& value : texts_) pointers_.push_back(value ? value->constData() : nullptr);
+    }
+
+    int count() const { return static_cast<int>(texts_.size()); }
+    const Oid* types() const { return types_.data(); }
+    const char* const* values() const { return pointers_.data(); }
+
+private:
+    std::vector<std::optional<QByteArray>> texts_;
+    std::vector<Oid> types_;
+    std::vector<const char*> pointers_;
+};
+
 // COPY's text form of a row: values apart by tabs, NULL as \N, and the few characters that would end a
 // value or a row escaped.
 void appendCopyRow(QByteArray& buffer, std::span<const Value> row) {
@@ -82,22 +103,85 @@ void appendCopyRow(QByteArray& buffer, std::span<const Value> row) {
     buffer += '\n';
 }
 
+class PostgresDriver;
+
+// Rows kept in memory as the server sent them, the values of each row one after the other in pieces of
+// memory that are filled, not moved, as rows come.
+class TakenRows {
+public:
+    void add(const PGresult* result) {
+        columns_ = PQnfields(result);
+        for (int row = 0; row < PQntuples(result); ++row) {
+            qsizetype size = 0;
+            for (int column = 0; column < columns_; ++column) size += PQgetlength(result, row, column);
+            if (pieces_.empty() || pieces_.back().size() + size > pieces_.back().capacity()) {
+                pieces_.emplace_back();
+                pieces_.back().reserve(std::max<qsizetype>(pieceSize, size));
+            }
+            QByteArray& piece = pieces_.back();
+            rowPieces_.push_back(static_cast<int32_t>(pieces_.size() - 1));
+            for (int column = 0; column < columns_; ++column) {
+                const bool null = PQgetisnull(result, row, column);
+                starts_.push_back(null ? -1 : static_cast<int32_t>(piece.size()));
+                if (!null) piece.append(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+            }
+            starts_.push_back(static_cast<int32_t>(piece.size()));
+        }
+    }
+
+    int rows() const { return static_cast<int>(rowPieces_.size()); }
+    bool isNull(int row, int column) const { return starts_[place(row, column)] < 0; }
+    const char* value(int row, int column) const {
+        const int32_t start = starts_[place(row, column)];
+        return start < 0 ? "" : pieces_[rowPieces_[row]].constData() + start;
+    }
+    int length(int row, int column) const {
+        const size_t at = place(row, column);
+        if (starts_[at] < 0) return 0;
+        // The next value that is not NULL starts where this one ends; each row ends with its end.
+        size_t next = at + 1;
+        while (starts_[next] < 0) ++next;
+        return starts_[next] - starts_[at];
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 1024 * 1024;
+
+    // Each row takes a place for each column and one for its end.
+    size_t place(int row, int column) const { return static_cast<size_t>(row) * (columns_ + 1) + column; }
+
+    std::deque<QByteArray> pieces_;
+    std::deque<int32_t> rowPieces_;
+    std::deque<int32_t> starts_;
+    int columns_ = 0;
+};
+
+class PostgresDriver;
+
+// The rows of a query, taken from the server one by one as they are read, so that a run holds only the row
+// in hand however many the query gives, and works on it while the server finds the next. A statement sent
+// while rows are still to come has them taken in first, and read from memory.
 class PostgresCursor final : public Cursor {
 public:
-    explicit PostgresCursor(Result result) : result_(std::move(result)), rows_(PQntuples(result_.get())) {}
+    // `live` while more rows may come after the first result.
+    PostgresCursor(PostgresDriver& driver, Result first, bool live)
+        : driver_(driver), current_(std::move(first)), live_(live) {}
+    ~PostgresCursor() override;
 
-    bool next() override { return ++row_ < rows_; }
-    bool isNull(int column) const override { return PQgetisnull(result_.get(), row_, column) != 0; }
+    bool next() override;
+    bool isNull(int column) const override {
+        return inTaken_ ? taken_.isNull(takenRow_, column) : PQgetisnull(current_.get(), row_, column) != 0;
+    }
 
     QString text(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
+        const char* bytes = value(column);
         const int size = trimmedSize(column, bytes);
         return size ? reader_.text(column, bytes, size) : QString{};
     }
 
     double real(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
-        const int size = PQgetlength(result_.get(), row_, column);
+        const char* bytes = value(column);
+        const int size = length(column);
         if (size == 1 && (*bytes == 't' || *bytes == 'f')) return *bytes == 't' ? 1 : 0;
         double number = 0;
         std::from_chars(bytes, bytes + size, number);
@@ -105,21 +189,37 @@ public:
     }
 
     Instant instant(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
+        const char* bytes = value(column);
         return reader_.instant(column, bytes, trimmedSize(column, bytes));
     }
 
+    // Takes in the rows still to come, or what ended them, before the connection sends anything else.
+    void takeTheRest() noexcept;
+
 private:
+    const char* value(int column) const {
+        return inTaken_ ? taken_.value(takenRow_, column) : PQgetvalue(current_.get(), row_, column);
+    }
+    int length(int column) const {
+        return inTaken_ ? taken_.length(takenRow_, column) : PQgetlength(current_.get(), row_, column);
+    }
     int trimmedSize(int column, const char* bytes) const {
-        int size = PQgetlength(result_.get(), row_, column);
+        int size = length(column);
         while (size > 0 && bytes[size - 1] == ' ') --size;
         return size;
     }
 
+    PostgresDriver& driver_;
     ColumnReader reader_;
-    Result result_;
-    int rows_;
+    // The result that holds the row in hand, and the row in it.
+    Result current_;
     int row_ = -1;
+    // The rows taken in because another statement came, with what ended them when it was a failure.
+    TakenRows taken_;
+    std::optional<Error> failure_;
+    bool inTaken_ = false;
+    int takenRow_ = -1;
+    bool live_;
 };
 
 // Counts the rows of a table for the server's plans, as far as its keys and indexes need: the other
@@ -142,8 +242,6 @@ QString insertedColumns(const Table& table) {
         if (&column != table.identity()) names += column.name;
     return names.join(", ");
 }
-
-class PostgresDriver;
 
 // Rows of one table on their way to the server. The first table to add rows while the connection is free
 // opens its COPY at once and streams its rows as they come, so that the server stores them while the run
@@ -223,7 +321,47 @@ public:
     std::unique_ptr<Cursor> query(const QString& text, std::span<const Value> values) override {
         settle();
         countCopied(text);
-        return std::make_unique<PostgresCursor>(send(text, values));
+        const Parameters parameters{values};
+        const bool sent = values.empty() ? PQsendQuery(connection_, text.toUtf8().constData())
+                                         : PQsendQueryParams(connection_, numbered(text).toUtf8().constData(),
+                                                             parameters.count(), parameters.types(),
+                                                             parameters.values(), nullptr, nullptr, 0);
+        if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
+        PQsetSingleRowMode(connection_);
+        // The first row, or the end or the failure of the statement, before the query is handed out.
+        Result first{PQgetResult(connection_)};
+        if (first && PQresultStatus(first.get()) == PGRES_SINGLE_TUPLE) {
+            auto cursor = std::make_unique<PostgresCursor>(*this, std::move(first), true);
+            reading_ = cursor.get();
+            return cursor;
+        }
+        while (Result more{PQgetResult(connection_)}) continue;
+        return std::make_unique<PostgresCursor>(*this, check(std::move(first), PGRES_TUPLES_OK), false);
+    }
+
+    // The next result of the query being read; null once it has ended.
+    Result nextRow(const PostgresCursor& cursor) {
+        if (reading_ != &cursor) return {};
+        auto ended = qScopeGuard([&] { reading_ = nullptr; });
+        Result row = rowAfterTheRest();
+        if (row) ended.dismiss();
+        return row;
+    }
+
+    // The next row of a query that is being taken in; null at its end.
+    Result rowAfterTheRest() {
+        Result row{PQgetResult(connection_)};
+        const ExecStatusType status = row ? PQresultStatus(row.get()) : PGRES_TUPLES_OK;
+        if (status == PGRES_SINGLE_TUPLE) return row;
+        while (Result more{PQgetResult(connection_)}) continue;
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(connection_, row.get());
+        return {};
+    }
+
+    void forget(const PostgresCursor& cursor) noexcept {
+        if (reading_ != &cursor) return;
+        reading_ = nullptr;
+        while (Result more{PQgetResult(connection_)}) continue;
     }
 
     int64_t execute(const QString& text, std::span<const Value> values) override {
@@ -281,6 +419,7 @@ public:
     // Opens the COPY of `rows` unless another table's is open; false when its rows must wait.
     bool stream(CopyRows& rows) {
         if (streaming_) return streaming_ == &rows;
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
         Result started{PQexec(connection_, rows.statement().toUtf8().constData())};
         if (PQresultStatus(started.get()) != PGRES_COPY_IN) {
             // Refused at once: the rows wait, and sending them tells why.
@@ -305,8 +444,10 @@ public:
             streamFailed_ = true;
     }
 
-    // Ends the open COPY, its last rows sent, and tells what the server made of it.
+    // Ends the open COPY, its last rows sent, and tells what the server made of it; and takes in the rows of
+    // a query still to come. Either way the connection is then free for another statement.
     void settle() {
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
         if (!streaming_) return;
         CopyRows& rows = *std::exchange(streaming_, nullptr);
         put(rows.takeRows(), rows.takeCount());
@@ -322,6 +463,7 @@ public:
 
     // Gives up the open COPY and its rows; the transaction is being undone.
     void abandonStream() noexcept {
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
         if (!std::exchange(streaming_, nullptr)) return;
         PQputCopyEnd(connection_, "deshecho");
         while (Result more{PQgetResult(connection_)}) continue;
@@ -398,16 +540,9 @@ private:
     // whole range for each block: seconds where the values' own plan takes milliseconds.
     Result send(const QString& text, std::span<const Value> values) {
         if (values.empty()) return check(PQexec(connection_, text.toUtf8()), PGRES_TUPLES_OK);
-
-        std::vector<std::optional<QByteArray>> texts;
-        std::vector<Oid> types(values.size());
-        texts.reserve(values.size());
-        for (size_t i = 0; i < values.size(); ++i) texts.push_back(toText(values[i], &types[i]));
-        std::vector<const char*> pointers;
-        pointers.reserve(values.size());
-        for (const auto& value : texts) pointers.push_back(value ? value->constData() : nullptr);
-        return check(PQexecParams(connection_, numbered(text).toUtf8(), static_cast<int>(values.size()),
-                                  types.data(), pointers.data(), nullptr, nullptr, 0),
+        const Parameters parameters{values};
+        return check(PQexecParams(connection_, numbered(text).toUtf8(), parameters.count(),
+                                  parameters.types(), parameters.values(), nullptr, nullptr, 0),
                      PGRES_TUPLES_OK);
     }
 
@@ -430,6 +565,8 @@ private:
     static constexpr int64_t manyRows = 5000;
 
     PGconn* connection_ = nullptr;
+    // The query whose rows are still coming.
+    PostgresCursor* reading_ = nullptr;
     // The COPY that is open, whose rows go as they come, and how many it has carried.
     CopyRows* streaming_ = nullptr;
     int64_t streamed_ = 0;
@@ -473,6 +610,39 @@ void CopyRows::send() {
     const auto count = takeCount();
     const auto rows = takeRows();
     if (!rows.isEmpty()) driver_.copy(*this, rows, count);
+}
+
+PostgresCursor::~PostgresCursor() {
+    if (live_) driver_.forget(*this);
+}
+
+bool PostgresCursor::next() {
+    if (!inTaken_) {
+        if (++row_ < PQntuples(current_.get())) return true;
+        if (live_) {
+            current_ = driver_.nextRow(*this);
+            row_ = 0;
+            if (current_) return true;
+            live_ = false;
+            return false;
+        }
+        inTaken_ = true;
+        current_.reset();
+    }
+    if (++takenRow_ < taken_.rows()) return true;
+    if (failure_) throw *std::exchange(failure_, std::nullopt);
+    return false;
+}
+
+void PostgresCursor::takeTheRest() noexcept {
+    if (!live_) return;
+    live_ = false;
+    try {
+        // The driver has stopped reading for this cursor; the rows still come on the connection.
+        while (const Result row = driver_.rowAfterTheRest()) taken_.add(row.get());
+    } catch (const Error& error) {
+        failure_ = error;
+    }
 }
 
 // The attributes of an ODBC connection string: KEY=VALUE apart by semicolons, a value that holds one in
