@@ -103,8 +103,6 @@ void appendCopyRow(QByteArray& buffer, std::span<const Value> row) {
     buffer += '\n';
 }
 
-class PostgresDriver;
-
 // Rows kept in memory as the server sent them, the values of each row one after the other in pieces of
 // memory that are filled, not moved, as rows come.
 class TakenRows {
@@ -276,7 +274,8 @@ private:
     QString statement_;
     QByteArray buffer_;
     int64_t rows_ = 0;
-    // Set when the server would not open this table's COPY: its rows wait until they are sent.
+    // Set when another table's COPY is open, or the server would not open this one's: the rows wait until
+    // they are sent.
     bool waits_ = false;
     std::optional<Error> refusal_;
 };
