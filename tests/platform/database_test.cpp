@@ -166,6 +166,94 @@ TEST_P(Database, ARowThatIsRefusedUndoesTheWholeRun) {
     EXPECT_EQ(rows<Pth>("EMPLEADO, HORARIO"), Lines{"E0, MA"});
 }
 
+// Rows of two tables in bulk at once, enough of them that on a server the first table's go as they come
+// while the second's wait: every row is seen by the next statement, and a refused row, in either table,
+// is told as the failure of adding to its own table and undoes both.
+TEST_P(Database, RowsOfTwoTablesInBulkArriveTogetherAndARefusalInEitherUndoesBoth) {
+    const auto addBoth = [&](db::Transaction& tx, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Emp emp;
+            emp.empleado = "E" + QString::number(i);
+            emp.apellido = QString(30, u'x');
+            tx.add(emp);
+            tx.add(Pth{"P" + QString::number(i), "MA"});
+        }
+    };
+    {
+        db::Transaction tx{ctx.db};
+        addBoth(tx, 0, 3000);
+        EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+        EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+        tx.commit();
+    }
+    for (const QString refusedIn : {"EMP", "PTH"}) {
+        db::Transaction tx{ctx.db};
+        sql("DELETE FROM PTH");
+        EXPECT_EQ(failureOf([&] {
+                      for (int i = 3000; i < 6000; ++i) {
+                          // An employee of before, or a schedule already given in this run.
+                          const bool refused = i == 5000;
+                          Emp emp;
+                          emp.empleado = "E" + QString::number(refused && refusedIn == "EMP" ? 7 : i);
+                          tx.add(emp);
+                          tx.add(Pth{"P" + QString::number(refused && refusedIn == "PTH" ? 3001 : i), "MA"});
+                      }
+                      db::Select<Pth>{ctx.db}.count();
+                  }),
+                  Kind::Duplicate)
+            << refusedIn.toStdString();
+        EXPECT_TRUE(ctx.db.lastError()->addingTo(refusedIn)) << ctx.db.lastError()->statement.toStdString();
+        EXPECT_TRUE(failureOf([&] { tx.commit(); }));
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+    EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+
+    // Rows that go as they come and are then given up leave nothing behind, and the connection goes on.
+    {
+        db::Transaction tx{ctx.db};
+        addBoth(tx, 10000, 16000);
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 3000);
+}
+
+// A run reads a query row by row and meanwhile sends other statements and rows in bulk: the query still
+// gives every row in its order, and one left unread leaves the connection free for the next statement.
+TEST_P(Database, AQueryReadWhileOtherStatementsGoGivesAllItsRows) {
+    db::Transaction tx{ctx.db};
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        tx.add(Pth{QString::number(100000 + i), i % 3 ? "MA" : ""});
+        expected += QString::number(100000 + i) + (i % 3 ? "MA" : "");
+    }
+    // Another statement first, or rows in bulk first, while the query's rows are still coming.
+    for (const QString first : {"statement", "rows"}) {
+        QStringList read;
+        for (db::Query rows = ctx.db.query("SELECT EMPLEADO, HORARIO FROM PTH ORDER BY EMPLEADO");
+             rows.next();) {
+            read += rows.text(0) + rows.text(1);
+            const int statementAt = first == "statement" ? 10 : 2500;
+            if (read.size() == statementAt) {
+                EXPECT_EQ(db::Select<Pth>{ctx.db}.count(), 3000);
+            }
+            if (read.size() < 1000) {
+                Emp emp;
+                emp.empleado = first + rows.text(0);
+                emp.apellido = QString(40, u'x');
+                tx.add(emp);
+            }
+        }
+        EXPECT_EQ(read, expected) << first.toStdString();
+    }
+    EXPECT_EQ(db::Select<Emp>{ctx.db}.count(), 1998);
+
+    {
+        db::Query unread = ctx.db.query("SELECT EMPLEADO FROM PTH ORDER BY EMPLEADO");
+        ASSERT_TRUE(unread.next());
+    }
+    EXPECT_EQ(ctx.db.number("SELECT COUNT(*) FROM PTH WHERE HORARIO = 'MA'"), 2000);
+    tx.commit();
+}
+
 TEST_P(Database, ARowIsWrittenOnlyAsItWasReadAndUnderAFreeKey) {
     add(Pth{"E1", "MA"}, Pth{"E2", "MA"});
     db::Transaction tx{ctx.db};

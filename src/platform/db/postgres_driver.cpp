@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <charconv>
+#include <deque>
 
 #include "platform/db/column_reader.h"
 #include "platform/db/driver.h"
@@ -59,6 +60,26 @@ std::optional<QByteArray> toText(const Value& value, Oid* type = nullptr) {
     return value.text().toUtf8();
 }
 
+// Values bound to a statement, as the client library takes them.
+class Parameters {
+public:
+    explicit Parameters(std::span<const Value> values) : types_(values.size()) {
+        texts_.reserve(values.size());
+        for (size_t i = 0; i < values.size(); ++i) texts_.push_back(toText(values[i], &types_[i]));
+        pointers_.reserve(values.size());
+        for (const auto& value : texts_) pointers_.push_back(value ? value->constData() : nullptr);
+    }
+
+    int count() const { return static_cast<int>(texts_.size()); }
+    const Oid* types() const { return types_.data(); }
+    const char* const* values() const { return pointers_.data(); }
+
+private:
+    std::vector<std::optional<QByteArray>> texts_;
+    std::vector<Oid> types_;
+    std::vector<const char*> pointers_;
+};
+
 // COPY's text form of a row: values apart by tabs, NULL as \N, and the few characters that would end a
 // value or a row escaped.
 void appendCopyRow(QByteArray& buffer, std::span<const Value> row) {
@@ -82,22 +103,83 @@ void appendCopyRow(QByteArray& buffer, std::span<const Value> row) {
     buffer += '\n';
 }
 
+// Rows kept in memory as the server sent them, the values of each row one after the other in pieces of
+// memory that are filled, not moved, as rows come.
+class TakenRows {
+public:
+    void add(const PGresult* result) {
+        columns_ = PQnfields(result);
+        for (int row = 0; row < PQntuples(result); ++row) {
+            qsizetype size = 0;
+            for (int column = 0; column < columns_; ++column) size += PQgetlength(result, row, column);
+            if (pieces_.empty() || pieces_.back().size() + size > pieces_.back().capacity()) {
+                pieces_.emplace_back();
+                pieces_.back().reserve(std::max<qsizetype>(pieceSize, size));
+            }
+            QByteArray& piece = pieces_.back();
+            rowPieces_.push_back(static_cast<int32_t>(pieces_.size() - 1));
+            for (int column = 0; column < columns_; ++column) {
+                const bool null = PQgetisnull(result, row, column);
+                starts_.push_back(null ? -1 : static_cast<int32_t>(piece.size()));
+                if (!null) piece.append(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+            }
+            starts_.push_back(static_cast<int32_t>(piece.size()));
+        }
+    }
+
+    int rows() const { return static_cast<int>(rowPieces_.size()); }
+    bool isNull(int row, int column) const { return starts_[place(row, column)] < 0; }
+    const char* value(int row, int column) const {
+        const int32_t start = starts_[place(row, column)];
+        return start < 0 ? "" : pieces_[rowPieces_[row]].constData() + start;
+    }
+    int length(int row, int column) const {
+        const size_t at = place(row, column);
+        if (starts_[at] < 0) return 0;
+        // The next value that is not NULL starts where this one ends; each row ends with its end.
+        size_t next = at + 1;
+        while (starts_[next] < 0) ++next;
+        return starts_[next] - starts_[at];
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 1024 * 1024;
+
+    // Each row takes a place for each column and one for its end.
+    size_t place(int row, int column) const { return static_cast<size_t>(row) * (columns_ + 1) + column; }
+
+    std::deque<QByteArray> pieces_;
+    std::deque<int32_t> rowPieces_;
+    std::deque<int32_t> starts_;
+    int columns_ = 0;
+};
+
+class PostgresDriver;
+
+// The rows of a query, taken from the server one by one as they are read, so that a run holds only the row
+// in hand however many the query gives, and works on it while the server finds the next. A statement sent
+// while rows are still to come has them taken in first, and read from memory.
 class PostgresCursor final : public Cursor {
 public:
-    explicit PostgresCursor(Result result) : result_(std::move(result)), rows_(PQntuples(result_.get())) {}
+    // `live` while more rows may come after the first result.
+    PostgresCursor(PostgresDriver& driver, Result first, bool live)
+        : driver_(driver), current_(std::move(first)), live_(live) {}
+    ~PostgresCursor() override;
 
-    bool next() override { return ++row_ < rows_; }
-    bool isNull(int column) const override { return PQgetisnull(result_.get(), row_, column) != 0; }
+    bool next() override;
+    bool isNull(int column) const override {
+        return inTaken_ ? taken_.isNull(takenRow_, column) : PQgetisnull(current_.get(), row_, column) != 0;
+    }
 
     QString text(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
+        const char* bytes = value(column);
         const int size = trimmedSize(column, bytes);
         return size ? reader_.text(column, bytes, size) : QString{};
     }
 
     double real(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
-        const int size = PQgetlength(result_.get(), row_, column);
+        const char* bytes = value(column);
+        const int size = length(column);
         if (size == 1 && (*bytes == 't' || *bytes == 'f')) return *bytes == 't' ? 1 : 0;
         double number = 0;
         std::from_chars(bytes, bytes + size, number);
@@ -105,25 +187,42 @@ public:
     }
 
     Instant instant(int column) const override {
-        const char* bytes = PQgetvalue(result_.get(), row_, column);
+        const char* bytes = value(column);
         return reader_.instant(column, bytes, trimmedSize(column, bytes));
     }
 
+    // Takes in the rows still to come, or what ended them, before the connection sends anything else.
+    void takeTheRest() noexcept;
+
 private:
+    const char* value(int column) const {
+        return inTaken_ ? taken_.value(takenRow_, column) : PQgetvalue(current_.get(), row_, column);
+    }
+    int length(int column) const {
+        return inTaken_ ? taken_.length(takenRow_, column) : PQgetlength(current_.get(), row_, column);
+    }
     int trimmedSize(int column, const char* bytes) const {
-        int size = PQgetlength(result_.get(), row_, column);
+        int size = length(column);
         while (size > 0 && bytes[size - 1] == ' ') --size;
         return size;
     }
 
+    PostgresDriver& driver_;
     ColumnReader reader_;
-    Result result_;
-    int rows_;
+    // The result that holds the row in hand, and the row in it.
+    Result current_;
     int row_ = -1;
+    // The rows taken in because another statement came, with what ended them when it was a failure.
+    TakenRows taken_;
+    std::optional<Error> failure_;
+    bool inTaken_ = false;
+    int takenRow_ = -1;
+    bool live_;
 };
 
 // Counts the rows of a table for the server's plans, as far as its keys and indexes need: the other
-// columns, compared by the code collation, would take several times as long.
+// columns, compared by the code collation, would take several times as long. A count is only advice, so
+// it is passed by while another connection counts the table, or holds it counted within its own run.
 QString analysis(const Table& table) {
     QStringList columns;
     for (const Column* column : table.key()) columns += column->name;
@@ -131,7 +230,8 @@ QString analysis(const Table& table) {
     for (const QString& index : table.indexes())
         for (const QString& column : index.split(u',')) columns += column.trimmed();
     columns.removeDuplicates();
-    return "ANALYZE " + table.name() + (columns.isEmpty() ? "" : " (" + columns.join(", ") + ")");
+    return "ANALYZE (SKIP_LOCKED) " + table.name() +
+           (columns.isEmpty() ? "" : " (" + columns.join(", ") + ")");
 }
 
 QString insertedColumns(const Table& table) {
@@ -141,30 +241,43 @@ QString insertedColumns(const Table& table) {
     return names.join(", ");
 }
 
-class PostgresDriver;
-
+// Rows of one table on their way to the server. The first table to add rows while the connection is free
+// opens its COPY at once and streams its rows as they come, so that the server stores them while the run
+// works out the next ones; the rows of any other table wait until they are sent. Whatever the server
+// refuses is told when the rows are sent, or by the driver's next statement.
 class CopyRows final : public BulkRows {
 public:
     CopyRows(PostgresDriver& driver, const Table& table)
         : driver_(driver),
+          table_(table.name()),
           analysis_(analysis(table)),
           statement_("COPY " + table.name() + " (" + insertedColumns(table) + ") FROM STDIN") {}
+    ~CopyRows() override;
 
     const QString& statement() const override { return statement_; }
-    void add(std::span<const Value> row) override {
-        appendCopyRow(buffer_, row);
-        ++rows_;
-    }
-    // A block of employees fits; beyond this the rows go on in another COPY.
+    const QString& table() const { return table_; }
+    const QString& analysisStatement() const { return analysis_; }
+    void add(std::span<const Value> row) override;
+    // A block of employees fits; beyond this waiting rows go on in another COPY. Streamed rows never wait.
     bool full() const override { return buffer_.size() > 16 * 1024 * 1024; }
     void send() override;
 
+    // The rows that wait, handed over to be sent.
+    QByteArray takeRows() { return std::exchange(buffer_, {}); }
+    int64_t takeCount() { return std::exchange(rows_, 0); }
+    void refuse(Error why) { refusal_ = std::move(why); }
+
 private:
     PostgresDriver& driver_;
+    QString table_;
     QString analysis_;
     QString statement_;
     QByteArray buffer_;
     int64_t rows_ = 0;
+    // Set when another table's COPY is open, or the server would not open this one's: the rows wait until
+    // they are sent.
+    bool waits_ = false;
+    std::optional<Error> refusal_;
 };
 
 class PostgresDriver final : public Driver {
@@ -205,10 +318,54 @@ public:
     Engine engine() const override { return Engine::PostgreSQL; }
 
     std::unique_ptr<Cursor> query(const QString& text, std::span<const Value> values) override {
-        return std::make_unique<PostgresCursor>(send(text, values));
+        settle();
+        countCopied(text);
+        const Parameters parameters{values};
+        const bool sent = values.empty() ? PQsendQuery(connection_, text.toUtf8().constData())
+                                         : PQsendQueryParams(connection_, numbered(text).toUtf8().constData(),
+                                                             parameters.count(), parameters.types(),
+                                                             parameters.values(), nullptr, nullptr, 0);
+        if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
+        PQsetSingleRowMode(connection_);
+        // The first row, or the end or the failure of the statement, before the query is handed out.
+        Result first{PQgetResult(connection_)};
+        if (first && PQresultStatus(first.get()) == PGRES_SINGLE_TUPLE) {
+            auto cursor = std::make_unique<PostgresCursor>(*this, std::move(first), true);
+            reading_ = cursor.get();
+            return cursor;
+        }
+        while (Result more{PQgetResult(connection_)}) continue;
+        return std::make_unique<PostgresCursor>(*this, check(std::move(first), PGRES_TUPLES_OK), false);
+    }
+
+    // The next result of the query being read; null once it has ended.
+    Result nextRow(const PostgresCursor& cursor) {
+        if (reading_ != &cursor) return {};
+        auto ended = qScopeGuard([&] { reading_ = nullptr; });
+        Result row = rowAfterTheRest();
+        if (row) ended.dismiss();
+        return row;
+    }
+
+    // The next row of a query that is being taken in; null at its end.
+    Result rowAfterTheRest() {
+        Result row{PQgetResult(connection_)};
+        const ExecStatusType status = row ? PQresultStatus(row.get()) : PGRES_TUPLES_OK;
+        if (status == PGRES_SINGLE_TUPLE) return row;
+        while (Result more{PQgetResult(connection_)}) continue;
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(connection_, row.get());
+        return {};
+    }
+
+    void forget(const PostgresCursor& cursor) noexcept {
+        if (reading_ != &cursor) return;
+        reading_ = nullptr;
+        while (Result more{PQgetResult(connection_)}) continue;
     }
 
     int64_t execute(const QString& text, std::span<const Value> values) override {
+        settle();
+        countCopied(text);
         const Result result = send(text, values);
         return std::atoll(PQcmdTuples(result.get()));
     }
@@ -221,6 +378,7 @@ public:
     int rowsPerInsert(const Table&) const override { return 1; }
 
     bool tryBegin() override {
+        settle();
         run("BEGIN");
         const Result answer = send(Dialect{Engine::PostgreSQL}.tryTurn(), {});
         if (PQntuples(answer.get()) == 1 && std::strcmp(PQgetvalue(answer.get(), 0, 0), "1") == 0)
@@ -230,6 +388,7 @@ public:
     }
 
     void commit() override {
+        settle();
         const auto copied = std::exchange(copied_, {});
         // A transaction that the server has already given up answers COMMIT with ROLLBACK, not an error.
         if (run("COMMIT") != "COMMIT") failWith("la transacción ya fue deshecha");
@@ -237,36 +396,130 @@ public:
         // the next run's reads as if the rows just written were not there: a block of employees then reads
         // the whole period. So a run that wrote many rows has them counted now. The run is committed, so
         // whatever this answers is only advice.
-        constexpr int64_t manyRows = 5000;
         for (auto each = copied.begin(); each != copied.end(); ++each)
-            if (each.value() >= manyRows) Result{PQexec(connection_, each.key().toUtf8())};
+            if (each->rows >= manyRows) Result{PQexec(connection_, each.key().toUtf8())};
     }
 
     void rollback() noexcept override {
+        abandonStream();
         copied_.clear();
         Result{PQexec(connection_, "ROLLBACK")};
     }
 
     bool alive() noexcept override {
+        abandonStream();
         if (PQstatus(connection_) != CONNECTION_OK) return false;
         const Result answer{PQexec(connection_, "SELECT 1")};
         return PQresultStatus(answer.get()) == PGRES_TUPLES_OK;
     }
 
-    // `analysis` counts the table's rows once the transaction has copied many into it.
-    void copy(const QString& analysis, const QString& statement, const QByteArray& rows, int64_t count) {
-        Result started = check(PQexec(connection_, statement.toUtf8().constData()), PGRES_COPY_IN);
-        const bool sent = PQputCopyData(connection_, rows.constData(), static_cast<int>(rows.size())) == 1 &&
-                          PQputCopyEnd(connection_, nullptr) == 1;
-        Result ended{PQgetResult(connection_)};
-        // The last result of the COPY, then nothing: the connection is free for the next statement.
+    bool streams(const CopyRows& rows) const { return streaming_ == &rows; }
+
+    // Opens the COPY of `rows` unless another table's is open; false when its rows must wait.
+    bool stream(CopyRows& rows) {
+        if (streaming_) return streaming_ == &rows;
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
+        Result started{PQexec(connection_, rows.statement().toUtf8().constData())};
+        if (PQresultStatus(started.get()) != PGRES_COPY_IN) {
+            // Refused at once: the rows wait, and sending them tells why.
+            while (Result more{PQgetResult(connection_)}) continue;
+            try {
+                fail(connection_, started.get());
+            } catch (const Error& error) {
+                rows.refuse(error);
+            }
+            return false;
+        }
+        streaming_ = &rows;
+        streamed_ = 0;
+        streamFailed_ = false;
+        return true;
+    }
+
+    void put(const QByteArray& data, int64_t count) {
+        streamed_ += count;
+        if (!streamFailed_ &&
+            PQputCopyData(connection_, data.constData(), static_cast<int>(data.size())) != 1)
+            streamFailed_ = true;
+    }
+
+    // Ends the open COPY, its last rows sent, and tells what the server made of it; and takes in the rows of
+    // a query still to come. Either way the connection is then free for another statement.
+    void settle() {
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
+        if (!streaming_) return;
+        CopyRows& rows = *std::exchange(streaming_, nullptr);
+        put(rows.takeRows(), rows.takeCount());
+        try {
+            finish(rows, !streamFailed_ && PQputCopyEnd(connection_, nullptr) == 1, streamed_);
+        } catch (Error& error) {
+            // Told by whichever statement comes next, as the rows' own failure.
+            error.statement = rows.statement();
+            error.table = rows.table();
+            throw;
+        }
+    }
+
+    // Gives up the open COPY and its rows; the transaction is being undone.
+    void abandonStream() noexcept {
+        if (reading_) std::exchange(reading_, nullptr)->takeTheRest();
+        if (!std::exchange(streaming_, nullptr)) return;
+        PQputCopyEnd(connection_, "deshecho");
         while (Result more{PQgetResult(connection_)}) continue;
-        if (!sent) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
-        check(std::move(ended), PGRES_COMMAND_OK);
-        copied_[analysis] += count;
+    }
+
+    void forget(const CopyRows& rows) noexcept {
+        if (streaming_ == &rows) abandonStream();
+    }
+
+    // Sends rows that waited while another table's COPY was open.
+    void copy(const CopyRows& rows, const QByteArray& data, int64_t count) {
+        settle();
+        Result started = check(PQexec(connection_, rows.statement().toUtf8().constData()), PGRES_COPY_IN);
+        finish(rows,
+               PQputCopyData(connection_, data.constData(), static_cast<int>(data.size())) == 1 &&
+                   PQputCopyEnd(connection_, nullptr) == 1,
+               count);
     }
 
 private:
+    void finish(const CopyRows& rows, bool sent, int64_t count) {
+        Result ended{PQgetResult(connection_)};
+        // The last result of the COPY, then nothing: the connection is free for the next statement.
+        while (Result more{PQgetResult(connection_)}) continue;
+        // What the server refused says more than the broken stream that followed.
+        if (ended && PQresultStatus(ended.get()) != PGRES_COMMAND_OK) fail(connection_, ended.get());
+        if (!sent || !ended) failWith(QString::fromUtf8(PQerrorMessage(connection_)));
+        Copied& copied = copied_[rows.analysisStatement()];
+        copied.table = rows.table();
+        copied.rows += count;
+    }
+
+    // The server's figures for a table are those of before the run, so a run that reads back what it writes,
+    // block after block, would be planned as if those rows were not there, and each block would read
+    // everything written so far. So before a statement names a table that the transaction has copied many
+    // rows into, those rows are counted, again each time they have doubled; the server counts the rows of
+    // its own transaction too.
+    void countCopied(const QString& text) {
+        for (auto each = copied_.begin(); each != copied_.end(); ++each) {
+            Copied& copied = each.value();
+            if (copied.rows < manyRows || copied.rows < 2 * copied.counted || !names(text, copied.table))
+                continue;
+            copied.counted = copied.rows;
+            run(each.key().toUtf8().constData());
+        }
+    }
+
+    static bool names(const QString& text, const QString& table) {
+        const auto word = [&](qsizetype at) {
+            return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'_');
+        };
+        for (qsizetype at = text.indexOf(table, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(table, at + 1, Qt::CaseInsensitive))
+            if (!word(at - 1) && !word(at + table.size())) return true;
+        return false;
+    }
+
     Result check(PGresult* result, ExecStatusType expected) { return check(Result{result}, expected); }
 
     Result check(Result result, ExecStatusType expected) {
@@ -286,16 +539,9 @@ private:
     // whole range for each block: seconds where the values' own plan takes milliseconds.
     Result send(const QString& text, std::span<const Value> values) {
         if (values.empty()) return check(PQexec(connection_, text.toUtf8()), PGRES_TUPLES_OK);
-
-        std::vector<std::optional<QByteArray>> texts;
-        std::vector<Oid> types(values.size());
-        texts.reserve(values.size());
-        for (size_t i = 0; i < values.size(); ++i) texts.push_back(toText(values[i], &types[i]));
-        std::vector<const char*> pointers;
-        pointers.reserve(values.size());
-        for (const auto& value : texts) pointers.push_back(value ? value->constData() : nullptr);
-        return check(PQexecParams(connection_, numbered(text).toUtf8(), static_cast<int>(values.size()),
-                                  types.data(), pointers.data(), nullptr, nullptr, 0),
+        const Parameters parameters{values};
+        return check(PQexecParams(connection_, numbered(text).toUtf8(), parameters.count(),
+                                  parameters.types(), parameters.values(), nullptr, nullptr, 0),
                      PGRES_TUPLES_OK);
     }
 
@@ -314,17 +560,88 @@ private:
         return out;
     }
 
+    // So many rows copied into a table make its figures worth counting again.
+    static constexpr int64_t manyRows = 5000;
+
     PGconn* connection_ = nullptr;
-    // The rows that the transaction copied into each table, under the statement that counts them.
-    QHash<QString, int64_t> copied_;
+    // The query whose rows are still coming.
+    PostgresCursor* reading_ = nullptr;
+    // The COPY that is open, whose rows go as they come, and how many it has carried.
+    CopyRows* streaming_ = nullptr;
+    int64_t streamed_ = 0;
+    bool streamFailed_ = false;
+    // The rows that the transaction copied into a table, and how many of them it has had counted.
+    struct Copied {
+        QString table;
+        int64_t rows = 0;
+        int64_t counted = 0;
+    };
+    // Under the statement that counts the table's rows.
+    QHash<QString, Copied> copied_;
 };
 
+CopyRows::~CopyRows() {
+    driver_.forget(*this);
+}
+
+void CopyRows::add(std::span<const Value> row) {
+    appendCopyRow(buffer_, row);
+    ++rows_;
+    // Handed over in pieces of some tens of kilobytes, which the client library passes on as they fill.
+    if (buffer_.size() < 64 * 1024 || waits_) return;
+    if (driver_.stream(*this))
+        driver_.put(takeRows(), takeCount());
+    else
+        waits_ = true;
+}
+
 void CopyRows::send() {
-    const auto emptied = qScopeGuard([&] {
-        buffer_.clear();
-        rows_ = 0;
-    });
-    if (!buffer_.isEmpty()) driver_.copy(analysis_, statement_, buffer_, rows_);
+    waits_ = false;
+    if (auto refusal = std::exchange(refusal_, std::nullopt)) {
+        takeRows();
+        takeCount();
+        throw *refusal;
+    }
+    if (driver_.streams(*this)) {
+        driver_.settle();
+        return;
+    }
+    const auto count = takeCount();
+    const auto rows = takeRows();
+    if (!rows.isEmpty()) driver_.copy(*this, rows, count);
+}
+
+PostgresCursor::~PostgresCursor() {
+    if (live_) driver_.forget(*this);
+}
+
+bool PostgresCursor::next() {
+    if (!inTaken_) {
+        if (++row_ < PQntuples(current_.get())) return true;
+        if (live_) {
+            current_ = driver_.nextRow(*this);
+            row_ = 0;
+            if (current_) return true;
+            live_ = false;
+            return false;
+        }
+        inTaken_ = true;
+        current_.reset();
+    }
+    if (++takenRow_ < taken_.rows()) return true;
+    if (failure_) throw *std::exchange(failure_, std::nullopt);
+    return false;
+}
+
+void PostgresCursor::takeTheRest() noexcept {
+    if (!live_) return;
+    live_ = false;
+    try {
+        // The driver has stopped reading for this cursor; the rows still come on the connection.
+        while (const Result row = driver_.rowAfterTheRest()) taken_.add(row.get());
+    } catch (const Error& error) {
+        failure_ = error;
+    }
 }
 
 // The attributes of an ODBC connection string: KEY=VALUE apart by semicolons, a value that holds one in
