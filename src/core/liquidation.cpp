@@ -420,10 +420,7 @@ private:
     void closeAndWrite(db::Transaction& tx, const Emp& emp, const Ptud* last) {
         const PeriodFigures figures{refs_.basic,  settings_.paidRest, refs_.hrsCpr,
                                     refs_.hrsDnh, range().to,         clip(emp.horario)};
-        const auto capOf = [this](const Line& line) {
-            const Hcp* range = refs_.schedule(line.horario, line.clase_dia, refs_.basic);
-            return range ? range->horas : 0.0;
-        };
+        const auto capOf = [this](const Line& line) { return basicCap(line.horario, line.clase_dia); };
         Closing closing =
             capBasicHours(lines_, figures, capOf, [this](const Closing& so) { trace_.capped(so); });
         trace_.totals(codeKey(refs_.basic), closing, refs_.hrsCpr);
@@ -432,6 +429,17 @@ private:
         addPaidRest(lines_, figures, closing);
         for (const Line& line : lines_)
             if (line.horas > 0) tx.add(ptlqOf(emp, last, line));
+    }
+
+    // The daily cap of the basic concept. An employee's lines name one schedule and a few classes of day, so
+    // the last few are kept as they came, without their keys.
+    double basicCap(const QString& horario, const QString& clase) {
+        for (const Cap& kept : caps_)
+            if (kept.horario == horario && kept.clase == clase) return kept.hours;
+        constexpr size_t keptCaps = 8;
+        if (caps_.size() == keptCaps) caps_.erase(caps_.begin());
+        const Hcp* range = refs_.schedule(horario, clase, refs_.basic);
+        return caps_.emplace_back(Cap{horario, clase, range ? range->horas : 0.0}).hours;
     }
 
     Ptlq ptlqOf(const Emp& emp, const Ptud* last, const Line& line) const {
@@ -462,6 +470,11 @@ private:
     Settings settings_{};
     References refs_;
     std::vector<Line> lines_;
+    struct Cap {
+        QString horario, clase;
+        double hours;
+    };
+    std::vector<Cap> caps_;
 };
 
 }  // namespace
