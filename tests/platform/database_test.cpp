@@ -51,6 +51,44 @@ TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
     EXPECT_TRUE(failureOf([&] { sql("INSERT INTO EMP (EMPLEADO) VALUES ('AB1')"); }));
 }
 
+// A run's rows go as they are added: each text cut to its width in characters, a code without its trailing
+// blanks, no date as none; a refused row names itself with its values.
+TEST_P(Database, AddedRowsAreStoredAsTheirColumnsKeepThem) {
+    Pthf cut;
+    cut.empleado = "e1   ";
+    static_cast<QString&>(cut.horario) = QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(5);
+    cut.fch_prg = instant("2026-03-02 08:00:59.990");
+    Pthf empty;
+    empty.empleado = "E2";
+    Nvn kept;
+    kept.operacion = " ";
+    {
+        db::Transaction tx{ctx.db};
+        tx.add(cut);
+        tx.add(empty);
+        tx.add(kept);
+        tx.commit();
+    }
+    EXPECT_EQ(rows<Pthf>("EMPLEADO, HORARIO, FCH_PRG", "CNSPTHF"),
+              (Lines{"e1, " + QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(4) + ", 2026-03-02 08:00:59.990",
+                     "E2, , "}));
+    // A server's columns of fixed width count no trailing blanks.
+    if (GetParam() == db::Engine::SQLite) {
+        EXPECT_EQ(ctx.db.number("SELECT LENGTH(OPERACION) FROM NVN"), 1);
+    }
+
+    db::Transaction tx{ctx.db};
+    tx.add(Pth{"E1", "MA"});
+    EXPECT_EQ(failureOf([&] {
+                  tx.add(Pth{"e1 ", "NO"});
+                  db::Select<Pth>{ctx.db}.count();
+              }),
+              Kind::Duplicate);
+    if (GetParam() == db::Engine::SQLite) {
+        EXPECT_THAT(ctx.db.lastError()->statement.toStdString(), testing::HasSubstr("VALUES ('e1', 'NO')"));
+    }
+}
+
 // What another program writes into a date or a date-time column, and what the module then finds there;
 // nothing where the database must refuse it.
 struct FormCase {

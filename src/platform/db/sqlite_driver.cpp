@@ -6,10 +6,12 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
 #include "platform/db/column_reader.h"
+#include "platform/db/connection.h"
 #include "platform/db/driver.h"
 #include "platform/values/picture.h"
 
@@ -17,6 +19,42 @@ namespace qarv::db {
 namespace {
 
 constexpr int lockPatienceMs = 5000;
+
+// Writes the digits of `value` into the `width` characters that end at `end`, as a picture fills them.
+void putDigits(char* end, int width, int value) {
+    for (; width-- > 0; value /= 10) *--end = static_cast<char>('0' + value % 10);
+}
+
+char* putIso(Date date, char* at) {
+    int year = 0, month = 0, day = 0;
+    date.toQDate().getDate(&year, &month, &day);
+    putDigits(at + 4, 4, year);
+    at[4] = '-';
+    putDigits(at + 7, 2, month);
+    at[7] = '-';
+    putDigits(at + 10, 2, day);
+    return at + 10;
+}
+
+// A run binds the same few dates row after row, so each is written out once.
+class IsoDays {
+public:
+    char* put(Date date, char* at) {
+        Slot& slot = slots_[static_cast<uint32_t>(date.number()) % slots_.size()];
+        if (slot.number != date.number()) {
+            slot.number = date.number();
+            putIso(date, slot.bytes.data());
+        }
+        return std::copy(slot.bytes.begin(), slot.bytes.end(), at);
+    }
+
+private:
+    struct Slot {
+        int32_t number = -1;
+        std::array<char, 10> bytes{};
+    };
+    std::array<Slot, 64> slots_{};
+};
 
 // Statements stay prepared between uses. Cursors share this, so none can outlive its database.
 struct Database {
@@ -28,6 +66,7 @@ struct Database {
     sqlite3_stmt* recent = nullptr;
     // The bytes that the last cursor bound its texts from, for the next one to fill.
     std::vector<char> spare;
+    IsoDays days;
 
     ~Database() {
         forgetStatements();
@@ -65,25 +104,9 @@ struct Database {
     }
 };
 
-// Writes the digits of `value` into the `width` characters that end at `end`, as a picture fills them.
-void putDigits(char* end, int width, int value) {
-    for (; width-- > 0; value /= 10) *--end = static_cast<char>('0' + value % 10);
-}
-
-char* putIso(Date date, char* at) {
-    int year = 0, month = 0, day = 0;
-    date.toQDate().getDate(&year, &month, &day);
-    putDigits(at + 4, 4, year);
-    at[4] = '-';
-    putDigits(at + 7, 2, month);
-    at[7] = '-';
-    putDigits(at + 10, 2, day);
-    return at + 10;
-}
-
-char* putIso(Instant instant, char* at) {
+char* putIso(Instant instant, char* at, IsoDays& days) {
     const Instant normal = Instant::fromTicks(instant.ticks());
-    at = putIso(normal.date, at);
+    at = days.put(normal.date, at);
     const Time time = normal.time;
     *at = 'T';
     putDigits(at + 3, 2, time.hour());
@@ -108,7 +131,7 @@ size_t roomFor(const Value& value) {
 
 // Writes the UTF-8 of a text at `at`, which has room for it, and answers where it ends. Codes are nearly
 // always ASCII, which is copied as it goes.
-char* putUtf8(const QString& text, char* at) {
+char* putUtf8(QStringView text, char* at) {
     char* written = at;
     for (const QChar c : text) {
         if (c.unicode() >= 0x80) {
@@ -121,11 +144,11 @@ char* putUtf8(const QString& text, char* at) {
 }
 
 // Writes the text that a value is bound as and answers where it ends; null when it is not bound as text.
-char* putText(const Value& value, char* at) {
+char* putText(const Value& value, char* at, IsoDays& days) {
     if (const auto* text = value.as<QString>()) return putUtf8(*text, at);
     if (value.isNull()) return nullptr;
-    if (const auto* date = value.as<Date>()) return putIso(*date, at);
-    if (const auto* instant = value.as<Instant>()) return putIso(*instant, at);
+    if (const auto* date = value.as<Date>()) return days.put(*date, at);
+    if (const auto* instant = value.as<Instant>()) return putIso(*instant, at, days);
     return nullptr;
 }
 
@@ -134,6 +157,42 @@ int bindOther(sqlite3_stmt* statement, int place, const Value& value) {
     if (const auto* real = value.as<double>()) return sqlite3_bind_double(statement, place, *real);
     if (const auto* time = value.as<Time>()) return sqlite3_bind_int(statement, place, time->number());
     return sqlite3_bind_null(statement, place);
+}
+
+// What bindRecord() takes of a column, as roomFor(), putText() and bindOther() take it of a value.
+size_t roomFor(const Column& column, const void* record) {
+    switch (column.type) {
+        case Type::Text: return 3 * static_cast<size_t>(column.member<QString>(record).size());
+        case Type::Date: return 10;
+        case Type::Instant: return 23;
+        default: return 0;
+    }
+}
+
+char* putText(const Column& column, const void* record, char* at, IsoDays& days) {
+    switch (column.type) {
+        case Type::Text: return putUtf8(storedText(column, record), at);
+        case Type::Date: {
+            const Date date = column.member<Date>(record);
+            return date ? days.put(date, at) : nullptr;
+        }
+        case Type::Instant: {
+            const Instant instant = column.member<Instant>(record);
+            return instant ? putIso(instant, at, days) : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+int bindNumber(sqlite3_stmt* statement, int place, const Column& column, const void* record) {
+    switch (column.type) {
+        case Type::Byte: return sqlite3_bind_int64(statement, place, column.member<uint8_t>(record));
+        case Type::Short: return sqlite3_bind_int64(statement, place, column.member<int16_t>(record));
+        case Type::Long: return sqlite3_bind_int64(statement, place, column.member<int32_t>(record));
+        case Type::Real: return sqlite3_bind_double(statement, place, column.member<double>(record));
+        case Type::Time: return sqlite3_bind_int(statement, place, column.member<Time>(record).number());
+        default: return sqlite3_bind_null(statement, place);
+    }
 }
 
 class SqliteCursor final : public Cursor {
@@ -147,9 +206,9 @@ public:
     }
 
     ~SqliteCursor() override {
+        // The texts stay bound from bytes that the next cursor will fill: they are never read, as every use
+        // of a statement binds all of its values before it steps.
         sqlite3_reset(statement_);
-        // Its texts were the cursor's.
-        sqlite3_clear_bindings(statement_);
         database_->giveBack(text_, statement_);
         database_->spare = std::move(bytes_);
     }
@@ -167,12 +226,38 @@ public:
         for (int place = 1; const Value& value : values) {
             char* const start = free;
             int result = SQLITE_OK;
-            if (char* const end = putText(value, start)) {
+            if (char* const end = putText(value, start, database_->days)) {
                 free = end;
                 result = sqlite3_bind_text(statement_, place, end == start ? "" : start,
                                            static_cast<int>(end - start), SQLITE_STATIC);
             } else {
                 result = bindOther(statement_, place, value);
+            }
+            if (result != SQLITE_OK) database_->fail();
+            ++place;
+        }
+    }
+
+    // The same for a row of a table bound straight from its record, every column but the identity, each as
+    // it is stored: this is how a run's rows are inserted.
+    void bindRecord(const Table& table, const void* record) {
+        const int columns = static_cast<int>(table.columns().size()) - (table.identity() ? 1 : 0);
+        if (sqlite3_bind_parameter_count(statement_) != columns)
+            throw Error{Error::Kind::Failed, "the statement and its record do not match"};
+        size_t room = 0;
+        for (const Column& column : table.columns()) room += roomFor(column, record);
+        if (bytes_.size() < room) bytes_.resize(room);
+        char* free = bytes_.data();
+        for (int place = 1; const Column& column : table.columns()) {
+            if (&column == table.identity()) continue;
+            char* const start = free;
+            int result = SQLITE_OK;
+            if (char* const end = putText(column, record, start, database_->days)) {
+                free = end;
+                result = sqlite3_bind_text(statement_, place, end == start ? "" : start,
+                                           static_cast<int>(end - start), SQLITE_STATIC);
+            } else {
+                result = bindNumber(statement_, place, column, record);
             }
             if (result != SQLITE_OK) database_->fail();
             ++place;
@@ -265,6 +350,12 @@ public:
 
     // Each row is one step of a prepared statement, which costs no round trip.
     int rowsPerInsert(const Table&) const override { return 1; }
+    bool insertsRecords() const override { return true; }
+    void insertRecord(const QString& text, const Table& table, const void* record) override {
+        SqliteCursor cursor{database_, text};
+        cursor.bindRecord(table, record);
+        while (cursor.next()) continue;
+    }
 
     bool tryBegin() override {
         sqlite3_busy_timeout(database_->handle, 0);
