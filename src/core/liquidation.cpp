@@ -54,8 +54,18 @@ struct References {
         return findIn(schedules, scheduleKey(horario, clase, concepto));
     }
 
-    // Every piece of every pair looks up each concept, so each schedule and class of day is looked up once.
+    // Every piece of every pair looks up each concept, so each schedule and class of day is looked up once;
+    // the pieces of an employee mostly repeat the last ones, which are found again without their key.
     const std::vector<ConceptRange>& conceptsOf(const QString& horario, const QString& clase, bool traced) {
+        if (!last || horario != lastHorario || clase != lastClase) {
+            last = &lookUp(horario, clase, traced);
+            lastHorario = horario;
+            lastClase = clase;
+        }
+        return *last;
+    }
+
+    const std::vector<ConceptRange>& lookUp(const QString& horario, const QString& clase, bool traced) {
         auto [found, added] = byScheduleAndClass.try_emplace(horario + u'\x1f' + clase);
         if (added)
             for (const Cpt& cpt : concepts) {
@@ -68,6 +78,8 @@ struct References {
     }
 
     std::unordered_map<QString, std::vector<ConceptRange>> byScheduleAndClass;
+    QString lastHorario, lastClase;
+    const std::vector<ConceptRange>* last = nullptr;
 };
 
 // A worked pair and the shift record that it came from, if any.

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/db/column_reader.h"
 #include "platform/db/connection.h"
@@ -56,6 +58,33 @@ private:
     std::array<Slot, 64> slots_{};
 };
 
+// What an insert stepped row after row is bound to, kept with its statement: each text in a slot of its own,
+// so that a text that comes again as it was bound, as most of a run's codes do, stays bound. SQLite reads a
+// bound text only when it steps.
+struct RowBindings {
+    struct Slot {
+        size_t offset = 0, room = 0;
+        // The bytes of the text bound from the slot; none when the parameter holds no text of it.
+        std::optional<size_t> size;
+    };
+    std::vector<char> bytes;
+    std::vector<Slot> slots;
+    // Where each text of the row in hand lies among the cursor's bytes, and its size; none for a value that
+    // is not bound as text.
+    std::vector<std::optional<std::pair<size_t, size_t>>> texts;
+
+    // Gives every parameter room for twice its text, and forgets what was bound: every one is bound again.
+    void place() {
+        size_t end = 0;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const size_t size = texts[i] ? texts[i]->second : 0;
+            slots[i] = {end, texts[i] ? std::max<size_t>(16, 2 * size) : 0, std::nullopt};
+            end += slots[i].room;
+        }
+        bytes.assign(end, 0);
+    }
+};
+
 // Statements stay prepared between uses. Cursors share this, so none can outlive its database.
 struct Database {
     sqlite3* handle = nullptr;
@@ -67,6 +96,7 @@ struct Database {
     // The bytes that the last cursor bound its texts from, for the next one to fill.
     std::vector<char> spare;
     IsoDays days;
+    std::unordered_map<sqlite3_stmt*, RowBindings> rowBindings;
 
     ~Database() {
         forgetStatements();
@@ -83,16 +113,22 @@ struct Database {
 
     void giveBack(const QString& text, sqlite3_stmt* statement) {
         constexpr int mostStatements = 200;
-        if (recent) sqlite3_finalize(std::exchange(idle[recentText], std::exchange(recent, nullptr)));
+        if (recent) finalize(std::exchange(idle[recentText], std::exchange(recent, nullptr)));
         if (idle.size() > mostStatements) forgetStatements();
         recentText = text;
         recent = statement;
     }
 
     void forgetStatements() {
-        for (sqlite3_stmt* statement : std::as_const(idle)) sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : std::as_const(idle)) finalize(statement);
         idle.clear();
-        sqlite3_finalize(std::exchange(recent, nullptr));
+        finalize(std::exchange(recent, nullptr));
+    }
+
+    void finalize(sqlite3_stmt* statement) {
+        if (!statement) return;
+        rowBindings.erase(statement);
+        sqlite3_finalize(statement);
     }
 
     [[noreturn]] void fail() const {
@@ -219,6 +255,8 @@ public:
     void bind(std::span<const Value> values) {
         if (std::cmp_not_equal(sqlite3_bind_parameter_count(statement_), values.size()))
             throw Error{Error::Kind::Failed, "the statement and its values do not match"};
+        // What the statement held from its rows is bound anew here.
+        database_->rowBindings.erase(statement_);
         size_t room = 0;
         for (const Value& value : values) room += roomFor(value);
         if (bytes_.size() < room) bytes_.resize(room);
@@ -239,7 +277,8 @@ public:
     }
 
     // The same for a row of a table bound straight from its record, every column but the identity, each as
-    // it is stored: this is how a run's rows are inserted.
+    // it is stored: this is how a run's rows are inserted. Each text is written first among the cursor's
+    // bytes and bound again only when it differs from what its parameter holds.
     void bindRecord(const Table& table, const void* record) {
         const int columns = static_cast<int>(table.columns().size()) - (table.identity() ? 1 : 0);
         if (sqlite3_bind_parameter_count(statement_) != columns)
@@ -247,20 +286,46 @@ public:
         size_t room = 0;
         for (const Column& column : table.columns()) room += roomFor(column, record);
         if (bytes_.size() < room) bytes_.resize(room);
+
+        RowBindings& bound = database_->rowBindings[statement_];
+        bool fits = bound.slots.size() == static_cast<size_t>(columns);
+        bound.slots.resize(static_cast<size_t>(columns));
+        bound.texts.clear();
         char* free = bytes_.data();
-        for (int place = 1; const Column& column : table.columns()) {
+        for (const Column& column : table.columns()) {
             if (&column == table.identity()) continue;
-            char* const start = free;
-            int result = SQLITE_OK;
-            if (char* const end = putText(column, record, start, database_->days)) {
-                free = end;
-                result = sqlite3_bind_text(statement_, place, end == start ? "" : start,
-                                           static_cast<int>(end - start), SQLITE_STATIC);
-            } else {
-                result = bindNumber(statement_, place, column, record);
+            char* const end = putText(column, record, free, database_->days);
+            if (!end) {
+                bound.texts.emplace_back();
+                continue;
             }
-            if (result != SQLITE_OK) database_->fail();
-            ++place;
+            const auto size = static_cast<size_t>(end - free);
+            fits = fits && size <= bound.slots[bound.texts.size()].room;
+            bound.texts.emplace_back(std::pair{static_cast<size_t>(free - bytes_.data()), size});
+            free = end;
+        }
+        if (!fits) bound.place();
+
+        for (size_t i = 0; const Column& column : table.columns()) {
+            if (&column == table.identity()) continue;
+            const int place = static_cast<int>(i) + 1;
+            RowBindings::Slot& slot = bound.slots[i];
+            const auto& text = bound.texts[i++];
+            if (!text) {
+                slot.size.reset();
+                if (bindNumber(statement_, place, column, record) != SQLITE_OK) database_->fail();
+                continue;
+            }
+            const auto [offset, size] = *text;
+            char* const kept = bound.bytes.data() + slot.offset;
+            if (slot.size == size && (size == 0 || std::memcmp(kept, bytes_.data() + offset, size) == 0))
+                continue;
+            slot.size.reset();
+            if (size > 0) std::memcpy(kept, bytes_.data() + offset, size);
+            if (sqlite3_bind_text(statement_, place, size == 0 ? "" : kept, static_cast<int>(size),
+                                  SQLITE_STATIC) != SQLITE_OK)
+                database_->fail();
+            slot.size = size;
         }
     }
 
