@@ -439,8 +439,16 @@ private:
         for (const Line& line : lines_)
             if (!sameCode(line.concepto, refs_.basic)) trace_.otherLine(line);
         addPaidRest(lines_, figures, closing);
-        for (const Line& line : lines_)
-            if (line.horas > 0) tx.add(ptlqOf(emp, last, line));
+        // The employee's lines differ only in their concept, date and hours.
+        Ptlq ptlq = ptlqOf(emp, last);
+        for (const Line& line : lines_) {
+            if (line.horas <= 0) continue;
+            ptlq.concepto = line.concepto;
+            ptlq.f_novedad = startOf(line.fecha);
+            ptlq.horas = roundTo(line.horas, 1);
+            ptlq.fch_crea = ctx_.clock.now();
+            tx.add(ptlq);
+        }
     }
 
     // The daily cap of the basic concept. An employee's lines name one schedule and a few classes of day, so
@@ -454,13 +462,11 @@ private:
         return caps_.emplace_back(Cap{horario, clase, range ? range->horas : 0.0}).hours;
     }
 
-    Ptlq ptlqOf(const Emp& emp, const Ptud* last, const Line& line) const {
+    // What every line of an employee holds.
+    Ptlq ptlqOf(const Emp& emp, const Ptud* last) const {
         Ptlq ptlq;
         ptlq.period() = glo().period();
         ptlq.empleado = emp.empleado;
-        ptlq.concepto = line.concepto;
-        ptlq.f_novedad = startOf(line.fecha);
-        ptlq.horas = roundTo(line.horas, 1);
         ptlq.estado = 1;
         ptlq.org() = byShiftRecords() && last ? last->org() : emp.org();
         if (byShiftRecords() && last) {
@@ -470,7 +476,6 @@ private:
         ptlq.area = emp.area;
         ptlq.clase_emp = emp.clase_emp;
         ptlq.usr_crea = glo().usuario;
-        ptlq.fch_crea = ctx_.clock.now();
         return ptlq;
     }
 
