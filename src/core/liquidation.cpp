@@ -54,8 +54,18 @@ struct References {
         return findIn(schedules, scheduleKey(horario, clase, concepto));
     }
 
-    // Every piece of every pair looks up each concept, so each schedule and class of day is looked up once.
+    // Every piece of every pair looks up each concept, so each schedule and class of day is looked up once;
+    // the pieces of an employee mostly repeat the last ones, which are found again without their key.
     const std::vector<ConceptRange>& conceptsOf(const QString& horario, const QString& clase, bool traced) {
+        if (!last || horario != lastHorario || clase != lastClase) {
+            last = &lookUp(horario, clase, traced);
+            lastHorario = horario;
+            lastClase = clase;
+        }
+        return *last;
+    }
+
+    const std::vector<ConceptRange>& lookUp(const QString& horario, const QString& clase, bool traced) {
         auto [found, added] = byScheduleAndClass.try_emplace(horario + u'\x1f' + clase);
         if (added)
             for (const Cpt& cpt : concepts) {
@@ -68,6 +78,8 @@ struct References {
     }
 
     std::unordered_map<QString, std::vector<ConceptRange>> byScheduleAndClass;
+    QString lastHorario, lastClase;
+    const std::vector<ConceptRange>* last = nullptr;
 };
 
 // A worked pair and the shift record that it came from, if any.
@@ -420,27 +432,41 @@ private:
     void closeAndWrite(db::Transaction& tx, const Emp& emp, const Ptud* last) {
         const PeriodFigures figures{refs_.basic,  settings_.paidRest, refs_.hrsCpr,
                                     refs_.hrsDnh, range().to,         clip(emp.horario)};
-        const auto capOf = [this](const Line& line) {
-            const Hcp* range = refs_.schedule(line.horario, line.clase_dia, refs_.basic);
-            return range ? range->horas : 0.0;
-        };
+        const auto capOf = [this](const Line& line) { return basicCap(line.horario, line.clase_dia); };
         Closing closing =
             capBasicHours(lines_, figures, capOf, [this](const Closing& so) { trace_.capped(so); });
         trace_.totals(codeKey(refs_.basic), closing, refs_.hrsCpr);
         for (const Line& line : lines_)
             if (!sameCode(line.concepto, refs_.basic)) trace_.otherLine(line);
         addPaidRest(lines_, figures, closing);
-        for (const Line& line : lines_)
-            if (line.horas > 0) tx.add(ptlqOf(emp, last, line));
+        // The employee's lines differ only in their concept, date and hours.
+        Ptlq ptlq = ptlqOf(emp, last);
+        for (const Line& line : lines_) {
+            if (line.horas <= 0) continue;
+            ptlq.concepto = line.concepto;
+            ptlq.f_novedad = startOf(line.fecha);
+            ptlq.horas = roundTo(line.horas, 1);
+            ptlq.fch_crea = ctx_.clock.now();
+            tx.add(ptlq);
+        }
     }
 
-    Ptlq ptlqOf(const Emp& emp, const Ptud* last, const Line& line) const {
+    // The daily cap of the basic concept. An employee's lines name one schedule and a few classes of day, so
+    // the last few are kept as they came, without their keys.
+    double basicCap(const QString& horario, const QString& clase) {
+        for (const Cap& kept : caps_)
+            if (kept.horario == horario && kept.clase == clase) return kept.hours;
+        constexpr size_t keptCaps = 8;
+        if (caps_.size() == keptCaps) caps_.erase(caps_.begin());
+        const Hcp* range = refs_.schedule(horario, clase, refs_.basic);
+        return caps_.emplace_back(Cap{horario, clase, range ? range->horas : 0.0}).hours;
+    }
+
+    // What every line of an employee holds.
+    Ptlq ptlqOf(const Emp& emp, const Ptud* last) const {
         Ptlq ptlq;
         ptlq.period() = glo().period();
         ptlq.empleado = emp.empleado;
-        ptlq.concepto = line.concepto;
-        ptlq.f_novedad = startOf(line.fecha);
-        ptlq.horas = roundTo(line.horas, 1);
         ptlq.estado = 1;
         ptlq.org() = byShiftRecords() && last ? last->org() : emp.org();
         if (byShiftRecords() && last) {
@@ -450,7 +476,6 @@ private:
         ptlq.area = emp.area;
         ptlq.clase_emp = emp.clase_emp;
         ptlq.usr_crea = glo().usuario;
-        ptlq.fch_crea = ctx_.clock.now();
         return ptlq;
     }
 
@@ -462,6 +487,11 @@ private:
     Settings settings_{};
     References refs_;
     std::vector<Line> lines_;
+    struct Cap {
+        QString horario, clase;
+        double hours;
+    };
+    std::vector<Cap> caps_;
 };
 
 }  // namespace

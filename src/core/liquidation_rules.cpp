@@ -18,6 +18,11 @@ Measure clip(const Piece& piece, Time from, Time to) {
     return {std::pair{start, end}, oCalcHoras({piece.fecha, start}, {piece.fecha, end})};
 }
 
+// Lines mostly share their concept's text, which is then the same without a look at its characters.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 bool lineBefore(const Line& a, const Line& b) {
     if (const int order = compareCodes(a.concepto, b.concepto)) return order < 0;
     return a.fecha < b.fecha;
@@ -54,8 +59,44 @@ std::vector<Measure> measure(const Piece& piece, Time start, Time end) {
     return measures;
 }
 
+// An employee's lines name a few concepts, mostly one line after another, so each concept is placed among
+// them once and the sort compares numbers; concepts that are the same code share their place.
 void sortLines(std::vector<Line>& lines) {
-    std::ranges::stable_sort(lines, lineBefore);
+    // Each line's concept, as the first line that has its text.
+    std::vector<size_t> conceptOf(lines.size());
+    std::vector<size_t> concepts;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && sameText(lines[i].concepto, lines[i - 1].concepto)) {
+            conceptOf[i] = conceptOf[i - 1];
+            continue;
+        }
+        const auto seen = std::ranges::find_if(
+            concepts, [&](size_t first) { return sameText(lines[first].concepto, lines[i].concepto); });
+        conceptOf[i] = seen == concepts.end() ? concepts.emplace_back(i) : *seen;
+    }
+    std::ranges::sort(
+        concepts, [&](size_t a, size_t b) { return compareCodes(lines[a].concepto, lines[b].concepto) < 0; });
+    std::vector<int> places(lines.size());
+    for (size_t i = 1; i < concepts.size(); ++i)
+        places[concepts[i]] =
+            places[concepts[i - 1]] +
+            (compareCodes(lines[concepts[i - 1]].concepto, lines[concepts[i]].concepto) != 0 ? 1 : 0);
+
+    struct Order {
+        int place;
+        Date fecha;
+        size_t line;
+    };
+    std::vector<Order> order;
+    order.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) order.push_back({places[conceptOf[i]], lines[i].fecha, i});
+    std::ranges::stable_sort(order, [](const Order& a, const Order& b) {
+        return a.place != b.place ? a.place < b.place : a.fecha < b.fecha;
+    });
+    std::vector<Line> sorted;
+    sorted.reserve(lines.size());
+    for (const Order& each : order) sorted.push_back(std::move(lines[each.line]));
+    lines = std::move(sorted);
 }
 
 void addToLine(std::vector<Line>& lines, const QString& concepto, Date fecha, double horas,

@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <bit>
+
 #include "platform/db/sql.h"
 #include "platform/values/decimal.h"
 #include "platform/values/picture.h"
@@ -31,6 +33,12 @@ const QString& LiquidationTrace::minutes(Time time) const {
     return found->second;
 }
 
+const QString& LiquidationTrace::number(double value) const {
+    auto [found, added] = numbers_.try_emplace(std::bit_cast<uint64_t>(value));
+    if (added) found->second = plain(value);
+    return found->second;
+}
+
 const QString& LiquidationTrace::quotedEmployee(const QString& employee) const {
     if (employee != employee_ || quotedEmployee_.isEmpty()) {
         employee_ = employee;
@@ -42,9 +50,9 @@ const QString& LiquidationTrace::quotedEmployee(const QString& employee) const {
 // The statement that gives the day's records of one employee; the run reads them for many at once.
 void LiquidationTrace::dayStatement(const QString& employee, Date day) const {
     if (!on()) return;
-    add(u" SELECT * FROM PTUD  WHERE EMPLEADO = " % quotedEmployee(employee) % u" AND  HORA_ENTRADA >= " %
-        quotedDay(day) % u" AND HORA_ENTRADA < " % quotedDay(day + 1) %
-        u" AND TIPO_PGR IN (1,3) AND ESTADO = 1");
+    write(u" SELECT * FROM PTUD  WHERE EMPLEADO = " % quotedEmployee(employee) % u" AND  HORA_ENTRADA >= " %
+          quotedDay(day) % u" AND HORA_ENTRADA < " % quotedDay(day + 1) %
+          u" AND TIPO_PGR IN (1,3) AND ESTADO = 1");
 }
 
 void LiquidationTrace::noSchedule(const QString& employee) const {
@@ -52,11 +60,11 @@ void LiquidationTrace::noSchedule(const QString& employee) const {
 }
 
 void LiquidationTrace::pair(const QString& nombre, const QString& apellido, Date day) const {
-    if (on()) add(u"Empleado " % clip(nombre) % u" " % clip(apellido) % u" Fecha " % slashedDay(day));
+    if (on()) write(u"Empleado " % clip(nombre) % u" " % clip(apellido) % u" Fecha " % slashedDay(day));
 }
 
 void LiquidationTrace::piece(const Piece& piece) const {
-    if (on()) add(u"Horas desde   " % minutes(piece.from) % u" hasta " % minutes(piece.to));
+    if (on()) write(u"Horas desde   " % minutes(piece.from) % u" hasta " % minutes(piece.to));
 }
 
 void LiquidationTrace::noDayClass(Date date) const {
@@ -72,56 +80,58 @@ QString LiquidationTrace::noConceptLine(const QString& clase, const QString& con
 void LiquidationTrace::scheduleConcept(const QString& concepto, const QString& horario, const QString& clase,
                                        Time start, Time end) const {
     if (on())
-        add(u"calcular horas concepto  " % concepto % u" horario " % horario % u" QHCP:CLASE_DIA " % clase %
-            u" QHCP:H_INI " % minutes(start) % u" QHCP:H_FIN " % minutes(end));
+        write(u"calcular horas concepto  " % concepto % u" horario " % horario % u" QHCP:CLASE_DIA " % clase %
+              u" QHCP:H_INI " % minutes(start) % u" QHCP:H_FIN " % minutes(end));
 }
 
 void LiquidationTrace::outsideRange(const QString& concepto, Time start, Time end) const {
     if (on())
-        add(u"Sale concepto " % concepto % u" por rango de horas " % minutes(start) % u" - " % minutes(end));
+        write(u"Sale concepto " % concepto % u" por rango de horas " % minutes(start) % u" - " %
+              minutes(end));
 }
 
 void LiquidationTrace::acrossMidnight() const {
-    if (on()) add("HORARIO CAMBIA DE DIA");
+    static const QString line = QStringLiteral("HORARIO CAMBIA DE DIA");
+    if (on()) add(line);
 }
 
 void LiquidationTrace::measured(const QString& concepto, const QString& horario, const QString& clase,
                                 Date date, const Measure& measure, double accumulated) const {
     if (!on() || !measure.clipped) return;
-    add(u"Concepto " % concepto % u" Horario " % horario % u" Clase_dia " % clase % u" horas desde " %
-        slashedDay(date) % u" " % minutes(measure.clipped->first) % u" hasta " % slashedDay(date) % u" " %
-        minutes(measure.clipped->second) % u" Horas Acumuladas  " % plain(accumulated));
+    write(u"Concepto " % concepto % u" Horario " % horario % u" Clase_dia " % clase % u" horas desde " %
+          slashedDay(date) % u" " % minutes(measure.clipped->first) % u" hasta " % slashedDay(date) % u" " %
+          minutes(measure.clipped->second) % u" Horas Acumuladas  " % number(accumulated));
 }
 
 void LiquidationTrace::compensated(const QString& concepto, const QString& basic, Date date) const {
     if (on())
-        add(u" Cambio por Compensatorio el cpto " % concepto % u" por " % basic % u" el dia " %
-            slashedDay(date));
+        write(u" Cambio por Compensatorio el cpto " % concepto % u" por " % basic % u" el dia " %
+              slashedDay(date));
 }
 
 void LiquidationTrace::added(const QString& employee, const Line& line, double horas) const {
     if (on())
-        add(u"AGREGO  QHRS " % clip(employee) % u" QHRS:CONCEPTO " % line.concepto % u" QHRS:FECHA " %
-            slashedDay(line.fecha) % u" LOC:HORAS " % plain(horas) % u" HORAS  " % plain(line.horas));
+        write(u"AGREGO  QHRS " % clip(employee) % u" QHRS:CONCEPTO " % line.concepto % u" QHRS:FECHA " %
+              slashedDay(line.fecha) % u" LOC:HORAS " % number(horas) % u" HORAS  " % number(line.horas));
 }
 
 void LiquidationTrace::capped(const Closing& closing) const {
     if (on())
-        add(u"Excede basico acumulado " % plain(closing.excedeBas) % u" Loc:totalbasico " %
-            plain(closing.totalBasico));
+        write(u"Excede basico acumulado " % number(closing.excedeBas) % u" Loc:totalbasico " %
+              number(closing.totalBasico));
 }
 
 void LiquidationTrace::totals(const QString& basic, const Closing& closing, double hrsCpr) const {
     if (on())
-        add(u"UPPER(CLIP(VSY:CPTO_BAS)) " % basic % u" Total Básico  " % plain(closing.totalBasico) %
-            u" loc:hrsCPR " % plain(hrsCpr) % u" loc:totalextras " % plain(closing.totalExtras) %
-            u" Loc:excedebas " % plain(closing.excedeBas));
+        write(u"UPPER(CLIP(VSY:CPTO_BAS)) " % basic % u" Total Básico  " % number(closing.totalBasico) %
+              u" loc:hrsCPR " % number(hrsCpr) % u" loc:totalextras " % number(closing.totalExtras) %
+              u" Loc:excedebas " % number(closing.excedeBas));
 }
 
 void LiquidationTrace::otherLine(const Line& line) const {
     if (on())
-        add(u"QHRS:CONCEPTO  " % line.concepto % u" Loc:verbasico " % u" " % u" QHRS:FECHA " %
-            slashedDay(line.fecha) % u" QHRS:HORAS " % plain(line.horas));
+        write(u"QHRS:CONCEPTO  " % line.concepto % u" Loc:verbasico " % u" " % u" QHRS:FECHA " %
+              slashedDay(line.fecha) % u" QHRS:HORAS " % number(line.horas));
 }
 
 }  // namespace qarv::core

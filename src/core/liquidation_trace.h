@@ -43,6 +43,19 @@ public:
 
 private:
     void add(const QString& line) const { log_->add(line); }
+    // Most lines are built in the one buffer that the last line left, so that writing one allocates nothing.
+    template <class Pieces>
+    void write(const Pieces& pieces) const {
+        line_.resize(0);
+        line_ += pieces;
+        log_->add(line_);
+        // A run meets few hours; one that met many would not keep them all. Only here, between lines, may the
+        // numbers that a line is built from go.
+        constexpr size_t mostNumbers = 4096;
+        if (numbers_.size() > mostNumbers) numbers_.clear();
+    }
+    // Hours repeat from line to line, so each is printed once.
+    const QString& number(double value) const;
     // A run writes the same few dates and the same employee in line after line, so each is written once.
     const QString& slashedDay(Date date) const;
     const QString& quotedDay(Date date) const;
@@ -52,6 +65,8 @@ private:
 
     TraceLog* log_ = nullptr;
     mutable std::unordered_map<int32_t, QString> slashed_, quoted_, minutes_;
+    mutable std::unordered_map<uint64_t, QString> numbers_;
+    mutable QString line_;
     mutable QString employee_, quotedEmployee_;
 };
 

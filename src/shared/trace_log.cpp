@@ -57,9 +57,9 @@ void TraceLog::open(QIODevice::OpenMode mode) {
 }
 
 void TraceLog::writeOut() {
-    if (gathered_.isEmpty()) return;
-    if (file_.isOpen() && file_.write(gathered_) != gathered_.size()) failed();
-    gathered_.resize(0);
+    if (used_ == 0) return;
+    if (file_.isOpen() && file_.write(gathered_.constData(), used_) != used_) failed();
+    used_ = 0;
 }
 
 void TraceLog::restart() {
@@ -76,15 +76,17 @@ void TraceLog::add(const QString& line) {
     if (!file_.isOpen()) open(QIODevice::Append);
     ++lines_;
     if (!file_.isOpen()) return;
-    // Encoded straight into what is gathered, without a text of its own for each line.
-    const QString shown = cut(line, lineWidth);
-    const qsizetype start = gathered_.size();
-    if (gathered_.capacity() < pieceBytes) gathered_.reserve(pieceBytes + 8 * lineWidth);
-    gathered_.resize(start + utf8_.requiredSpace(shown.size()) + 1);
-    char* end = utf8_.appendToBuffer(gathered_.data() + start, shown);
+    // Encoded straight into what is gathered, without a text of its own for each line. The bytes are sized
+    // once, for a piece and a long line after it, and only the count of those in use moves.
+    QString cutLine;
+    QStringView shown = line;
+    if (line.size() > lineWidth) shown = cutLine = cut(line, lineWidth);
+    if (const qsizetype room = used_ + utf8_.requiredSpace(shown.size()) + 1; gathered_.size() < room)
+        gathered_.resize(std::max(room, pieceBytes + 8 * lineWidth));
+    char* end = utf8_.appendToBuffer(gathered_.data() + used_, shown);
     *end++ = '\n';
-    gathered_.resize(end - gathered_.data());
-    if (gathered_.size() >= pieceBytes) writeOut();
+    used_ = end - gathered_.constData();
+    if (used_ >= pieceBytes) writeOut();
 }
 
 void TraceLog::flush() {

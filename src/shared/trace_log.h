@@ -47,6 +47,8 @@ private:
     QFile file_;
     QStringEncoder utf8_{QStringEncoder::Utf8};
     QByteArray gathered_;
+    // The bytes of gathered_ that hold lines.
+    qsizetype used_ = 0;
     int64_t lines_ = 0;
     std::optional<QString> failure_;
     bool told_ = false;

@@ -96,6 +96,26 @@ TEST(LiquidationRules, CapsAndPeriodEndLinesFollowTheHandWorkedCases) {
     }
 }
 
+// Concepts compare as codes: case and trailing blanks do not matter, and lines of one concept and date keep
+// the order they were added in.
+TEST(LiquidationRules, SortsLinesByConceptAsACodeThenDateKeepingTheirOrder) {
+    std::vector<Line> lines;
+    for (const auto& [concepto, day, tag] :
+         std::vector<std::tuple<const char*, int, const char*>>{{"010", 1, "a"},
+                                                                {"001", 2, "b"},
+                                                                {"001 ", 1, "c"},
+                                                                {"b", 1, "d"},
+                                                                {"B", 1, "e"},
+                                                                {"001", 1, "f"},
+                                                                {"a10", 3, "g"},
+                                                                {"A1", 3, "h"}})
+        lines.push_back({concepto, Date::of(2026, 3, day), 1, tag, "H"});
+    core::sortLines(lines);
+    QString order;
+    for (const Line& line : lines) order += line.horario;
+    EXPECT_EQ(order, "cfbahgde");
+}
+
 constexpr auto shiftColumns = "EMPLEADO, HORARIO, TIPO_PGR, ESTADO, HORA_ENTRADA, HORA_SALIDA, CCOSTO";
 
 // A week of the payroll 01 PL whose Sunday the 8th is a holiday. It owes 6 days of 8 hours, and pays 8 of

@@ -51,6 +51,66 @@ TEST_P(Database, CodesIgnoreCaseAndTrailingBlanksWhoeverWroteThem) {
     EXPECT_TRUE(failureOf([&] { sql("INSERT INTO EMP (EMPLEADO) VALUES ('AB1')"); }));
 }
 
+// A run's rows go as they are added: each text cut to its width in characters, a code without its trailing
+// blanks, no date as none; a refused row names itself with its values.
+TEST_P(Database, AddedRowsAreStoredAsTheirColumnsKeepThem) {
+    Pthf cut;
+    cut.empleado = "e1   ";
+    static_cast<QString&>(cut.horario) = QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(5);
+    cut.fch_prg = instant("2026-03-02 08:00:59.990");
+    Pthf empty;
+    empty.empleado = "E2";
+    Nvn kept;
+    kept.operacion = " ";
+    {
+        db::Transaction tx{ctx.db};
+        tx.add(cut);
+        tx.add(empty);
+        tx.add(kept);
+        tx.commit();
+    }
+    EXPECT_EQ(rows<Pthf>("EMPLEADO, HORARIO, FCH_PRG", "CNSPTHF"),
+              (Lines{"e1, " + QString::fromUtf8("\xF0\x9D\x84\x9E").repeated(4) + ", 2026-03-02 08:00:59.990",
+                     "E2, , "}));
+    // Row after row, a text that comes again, one that changes, one that grows past what it had, and dates
+    // that come and go, with other statements between them.
+    sql("DELETE FROM PTHF");
+    const std::vector<std::tuple<const char*, const char*, const char*>> run{
+        {"E1", "MA", "2026-03-02 08:00"},    {"E1", "NO", ""}, {"E22", "", "2026-03-03 09:30"},
+        {"E22", "NOCH", "2026-03-03 09:30"}, {"", "NOCH", ""}, {"E1", "M", "2026-03-04 00:01"}};
+    Lines expected;
+    {
+        db::Transaction tx{ctx.db};
+        for (const auto& [empleado, horario, entrada] : run) {
+            Pthf row;
+            row.empleado = QString{empleado} + (QString{empleado}.size() > 2 ? QString(15, u'x') : QString{});
+            row.horario = horario;
+            if (*entrada) row.fch_prg = instant(entrada);
+            tx.add(row);
+            expected += row.empleado + ", " + row.horario + ", " + QString{entrada};
+            EXPECT_GT(db::Select<Pthf>{ctx.db}.count(), 0);
+        }
+        tx.commit();
+    }
+    EXPECT_EQ(rows<Pthf>("EMPLEADO, HORARIO, FCH_PRG", "CNSPTHF"), expected);
+
+    // A server's columns of fixed width count no trailing blanks.
+    if (GetParam() == db::Engine::SQLite) {
+        EXPECT_EQ(ctx.db.number("SELECT LENGTH(OPERACION) FROM NVN"), 1);
+    }
+
+    db::Transaction tx{ctx.db};
+    tx.add(Pth{"E1", "MA"});
+    EXPECT_EQ(failureOf([&] {
+                  tx.add(Pth{"e1 ", "NO"});
+                  db::Select<Pth>{ctx.db}.count();
+              }),
+              Kind::Duplicate);
+    if (GetParam() == db::Engine::SQLite) {
+        EXPECT_THAT(ctx.db.lastError()->statement.toStdString(), testing::HasSubstr("VALUES ('e1', 'NO')"));
+    }
+}
+
 // What another program writes into a date or a date-time column, and what the module then finds there;
 // nothing where the database must refuse it.
 struct FormCase {

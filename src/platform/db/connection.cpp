@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <stdexcept>
+
 #include "platform/db/select.h"
 
 namespace qarv::db {
@@ -72,8 +74,12 @@ Dialect Connection::dialect() {
     return Dialect{driver().engine()};
 }
 
-template <class Action>
-auto Connection::attempt(const QString& text, std::span<const Value> values, Action action) {
+void Driver::insertRecord(const QString&, const Table&, const void*) {
+    throw std::logic_error{"this engine inserts no record without its values"};
+}
+
+template <class Values, class Action>
+auto Connection::attempt(const QString& text, const Values& values, Action action) {
     // What doomed the transaction is told as it was, not as a fault of the statement that comes after it.
     if (doomed_) throw lastError_.value_or(Error{Error::Kind::Failed, "la transacción ya fue deshecha"});
     try {
@@ -81,7 +87,10 @@ auto Connection::attempt(const QString& text, std::span<const Value> values, Act
         if (onStatement) onStatement(text);
         return action(driver());
     } catch (const Error& error) {
-        fail(error, text, values);
+        if constexpr (std::is_invocable_v<Values>)
+            fail(error, text, values());
+        else
+            fail(error, text, values);
     }
 }
 
@@ -177,8 +186,19 @@ void Connection::add(const Table& table, const void* record) {
         if (!fresh.bulk) {
             fresh.capacity = driver().rowsPerInsert(table);
             fresh.fullInsert = dialect().insert(table, fresh.capacity);
+            fresh.fromRecords = fresh.capacity == 1 && driver().insertsRecords();
         }
         block = blocks_.insert(block, std::move(fresh));
+    }
+    if (block->fromRecords) {
+        const auto values = [&] {
+            std::vector<Value> row;
+            appendRow(row, table, record);
+            return row;
+        };
+        attempt(block->fullInsert, values,
+                [&](Driver& engine) { engine.insertRecord(block->fullInsert, table, record); });
+        return;
     }
     appendRow(block->values, table, record);
     ++block->rows;
@@ -280,11 +300,18 @@ void Transaction::requireFreeKey(const Table& table, const void* record) {
 }
 
 Value storedValue(const Column& column, const void* record) {
-    Value value = column.get(record);
-    const auto* text = value.as<QString>();
-    if (!text || (text->size() <= column.width && !text->endsWith(u' '))) return value;
-    const QString fitted = column.width ? cut(*text, column.width) : *text;
-    return column.verbatim ? fitted : clip(fitted);
+    if (column.type != Type::Text) return column.get(record);
+    const QString& text = column.member<QString>(record);
+    const QStringView stored = storedText(column, record);
+    return stored.size() == text.size() ? text : stored.toString();
+}
+
+QStringView storedText(const Column& column, const void* record) {
+    QStringView text = column.member<QString>(record);
+    if (column.width && text.size() > column.width) text = cutView(text, column.width);
+    if (!column.verbatim)
+        while (text.endsWith(u' ')) text.chop(1);
+    return text;
 }
 
 QString maskPasswords(const QString& text) {

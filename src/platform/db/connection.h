@@ -94,6 +94,8 @@ private:
         std::unique_ptr<BulkRows> bulk;
         int capacity = 0;
         QString fullInsert;
+        // Where each row is inserted from its record as it comes.
+        bool fromRecords = false;
         std::vector<Value> values;
         int rows = 0;
     };
@@ -106,8 +108,9 @@ private:
     int32_t insert(const Table& table, const void* record);
     void send(Block& block);
     void flush();
-    template <class Action>
-    auto attempt(const QString& text, std::span<const Value> values, Action action);
+    // `values` are the statement's, or what gives them, which is asked only when the statement fails.
+    template <class Values = std::span<const Value>, class Action>
+    auto attempt(const QString& text, const Values& values, Action action);
     [[noreturn]] void fail(Error error, const QString& text, std::span<const Value> values);
 
     QString location_;
@@ -178,6 +181,8 @@ private:
 
 // A value as its column stores it: a text cut to the width and, unless verbatim, clipped.
 Value storedValue(const Column& column, const void* record);
+// The same for a text column, as a part of the record's own text.
+QStringView storedText(const Column& column, const void* record);
 
 // A connection string, or any text that may hold one, with its passwords hidden.
 QString maskPasswords(const QString& text);

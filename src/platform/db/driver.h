@@ -50,6 +50,11 @@ public:
     virtual std::unique_ptr<BulkRows> bulkRows(const Table&) { return nullptr; }
     // How many rows one insert carries. A server pays for each round trip; SQLite does not.
     virtual int rowsPerInsert(const Table& table) const = 0;
+    // Whether the engine takes an insert of one row bound straight from its record, without its values.
+    virtual bool insertsRecords() const { return false; }
+    // Runs `text`, an insert of one row, with the stored values of every column of `record` but the
+    // identity; only where insertsRecords().
+    virtual void insertRecord(const QString& text, const Table& table, const void* record);
 
     // Begins a transaction with the turn to write; false, at once, when another connection has the turn.
     virtual bool tryBegin() = 0;

@@ -53,6 +53,11 @@ struct Column {
     bool verbatim = false;
 
     Value get(const void* record) const;
+    // The member itself, for a reader that knows the column's type.
+    template <class Field>
+    const Field& member(const void* record) const {
+        return *reinterpret_cast<const Field*>(static_cast<const char*>(record) + offset);
+    }
     // Converts to the column's type and cuts to its width.
     void set(void* record, const Value& value) const;
     // The same for a text column, without going through a Value: every row read sets its texts so.

@@ -20,6 +20,10 @@ char16_t folded(QChar c) {
 
 QString cut(const QString& text, int width) {
     if (text.size() <= width) return text;
+    return cutView(text, width).toString();
+}
+
+QStringView cutView(QStringView text, int width) {
     qsizetype end = 0;
     for (int taken = 0; taken < width && end < text.size(); ++taken)
         end += text[end].isHighSurrogate() ? 2 : 1;

@@ -12,6 +12,7 @@ namespace qarv {
 
 // The first `width` characters of a text.
 QString cut(const QString& text, int width);
+QStringView cutView(QStringView text, int width);
 
 // A text without its trailing blanks.
 QString clip(const QString& text);

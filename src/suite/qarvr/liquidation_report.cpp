@@ -38,11 +38,26 @@ Found readLines(Context& ctx, bool fromShiftRecords) {
 
     Found found;
     std::map<std::pair<QString, QString>, Line> byKey;
+    // An employee's lines come one after another and name a few concepts, so the sums of the employee read
+    // last are found again by the codes as they were read, without their keys or a search of every sum.
+    QString lastEmployee;
+    std::vector<std::pair<QString, Line*>> lastSums;
+    const auto sumOf = [&](const Ptlq& ptlq) -> Line& {
+        if (ptlq.empleado != lastEmployee) {
+            lastEmployee = ptlq.empleado;
+            lastSums.clear();
+        }
+        for (const auto& [concepto, line] : lastSums)
+            if (concepto == ptlq.concepto) return *line;
+        Line& line = byKey[{codeKey(ptlq.empleado), codeKey(ptlq.concepto)}];
+        lastSums.emplace_back(ptlq.concepto, &line);
+        return line;
+    };
     db::Select<Ptlq>{ctx.db}
         .only("EMPLEADO, CONCEPTO, HORAS")
         .where(glo.period().condition("PTLQ"))
         .each([&](const Ptlq& ptlq) {
-            Line& line = byKey[{codeKey(ptlq.empleado), codeKey(ptlq.concepto)}];
+            Line& line = sumOf(ptlq);
             if (line.lineas++ == 0) {
                 const QString* name = findIn(names, ptlq.empleado);
                 const QString* description = findIn(concepts, ptlq.concepto);
