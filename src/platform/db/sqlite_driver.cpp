@@ -22,6 +22,12 @@ namespace {
 
 constexpr int lockPatienceMs = 5000;
 
+// Bound texts are UTF-8, at most three bytes for a unit of UTF-16, and dates and date-times their ISO form;
+// a value and a record's column make room for them alike.
+constexpr size_t utf8PerUnit = 3;
+constexpr size_t isoDateBytes = 10;
+constexpr size_t isoInstantBytes = 23;
+
 // Writes the digits of `value` into the `width` characters that end at `end`, as a picture fills them.
 void putDigits(char* end, int width, int value) {
     for (; width-- > 0; value /= 10) *--end = static_cast<char>('0' + value % 10);
@@ -53,7 +59,7 @@ public:
 private:
     struct Slot {
         int32_t number = -1;
-        std::array<char, 10> bytes{};
+        std::array<char, isoDateBytes> bytes{};
     };
     std::array<Slot, 64> slots_{};
 };
@@ -155,13 +161,12 @@ char* putIso(Instant instant, char* at, IsoDays& days) {
     return at + 13;
 }
 
-// The most bytes that a value takes when it is bound as text: UTF-8 takes at most three bytes for each
-// UTF-16 unit, and dates and date-times are bound in their ISO form.
+// The most bytes that a value takes when it is bound as text.
 size_t roomFor(const Value& value) {
-    if (const auto* text = value.as<QString>()) return 3 * static_cast<size_t>(text->size());
+    if (const auto* text = value.as<QString>()) return utf8PerUnit * static_cast<size_t>(text->size());
     if (value.isNull()) return 0;
-    if (value.as<Date>()) return 10;
-    if (value.as<Instant>()) return 23;
+    if (value.as<Date>()) return isoDateBytes;
+    if (value.as<Instant>()) return isoInstantBytes;
     return 0;
 }
 
@@ -198,9 +203,9 @@ int bindOther(sqlite3_stmt* statement, int place, const Value& value) {
 // What bindRecord() takes of a column, as roomFor(), putText() and bindOther() take it of a value.
 size_t roomFor(const Column& column, const void* record) {
     switch (column.type) {
-        case Type::Text: return 3 * static_cast<size_t>(column.member<QString>(record).size());
-        case Type::Date: return 10;
-        case Type::Instant: return 23;
+        case Type::Text: return utf8PerUnit * static_cast<size_t>(column.member<QString>(record).size());
+        case Type::Date: return isoDateBytes;
+        case Type::Instant: return isoInstantBytes;
         default: return 0;
     }
 }
