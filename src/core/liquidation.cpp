@@ -1,5 +1,7 @@
 #include "core/liquidation.h"
 
+#include <future>
+
 #include "core/calendar.h"
 #include "core/errors.h"
 #include "core/liquidation_trace.h"
@@ -99,6 +101,13 @@ struct Block {
     CodeMap<std::unordered_map<int32_t, bool>> compensated;
 };
 
+// An employee's lines once measured, capped and completed, and what each of them holds besides.
+struct Liquidated {
+    const Emp* emp;
+    Ptlq ptlq;
+    std::vector<Line> lines;
+};
+
 bool markBefore(const Ptrl& a, const Ptrl& b) {
     if (a.fecha != b.fecha) return a.fecha < b.fecha;
     const bool aExits = sameCode(a.tipo_mov, "S"), bExits = sameCode(b.tipo_mov, "S");
@@ -134,15 +143,22 @@ public:
                 "Revise", Icon::Stop};
         deleteLiquidation();
         Pace pace{ctx_, std::ssize(employees)};
+        // A block is liquidated on a thread of its own while this one reads the next block and writes the
+        // last. Blocks are liquidated one after another, in order, so the trace reads as it would in one
+        // thread; only this thread touches the connection, the clock and the windows. Whatever stops this
+        // thread waits for the block in hand, whose lines are then dropped with the transaction.
+        std::future<std::vector<Liquidated>> liquidating;
         for (size_t first = 0; first < employees.size(); first += employeesPerBlock) {
             const std::span block{employees.begin() + static_cast<std::ptrdiff_t>(first),
                                   std::min(employees.size() - first, employeesPerBlock)};
-            const Block rows = readBlock(block);
-            for (const Emp& emp : block) {
-                status("Liquidando ..." + clip(emp.nombre) + " " + clip(emp.apellido), pace);
-                liquidate(tx, emp, rows);
-            }
+            Block rows = readBlock(block);
+            std::vector<Liquidated> done =
+                liquidating.valid() ? liquidating.get() : std::vector<Liquidated>{};
+            liquidating = std::async(
+                std::launch::async, [this, block, rows = std::move(rows)] { return liquidate(block, rows); });
+            write(tx, std::move(done), pace);
         }
+        if (liquidating.valid()) write(tx, liquidating.get(), pace);
         tx.commit();
         status("Proceso Terminado ", pace);
         // A report that did not go out has said so, and that the hours stay; the run still ends as failed.
@@ -328,7 +344,14 @@ private:
             });
     }
 
-    void liquidate(db::Transaction& tx, const Emp& emp, const Block& block) {
+    std::vector<Liquidated> liquidate(std::span<const Emp> employees, const Block& block) {
+        std::vector<Liquidated> done;
+        done.reserve(employees.size());
+        for (const Emp& emp : employees) done.push_back(liquidate(emp, block));
+        return done;
+    }
+
+    Liquidated liquidate(const Emp& emp, const Block& block) {
         lines_.clear();
         const Ptud* last = nullptr;
         if (byShiftRecords()) {
@@ -345,7 +368,8 @@ private:
             liquidateMarks(emp, block);
         }
         sortLines(lines_);
-        closeAndWrite(tx, emp, last);
+        close(emp);
+        return {&emp, ptlqOf(emp, last), std::move(lines_)};
     }
 
     Pair fromRecord(const Ptud& ptud, const Block& block, Date day) const {
@@ -429,7 +453,7 @@ private:
         return compensated && *compensated;
     }
 
-    void closeAndWrite(db::Transaction& tx, const Emp& emp, const Ptud* last) {
+    void close(const Emp& emp) {
         const PeriodFigures figures{refs_.basic,  settings_.paidRest, refs_.hrsCpr,
                                     refs_.hrsDnh, range().to,         clip(emp.horario)};
         const auto capOf = [this](const Line& line) { return basicCap(line.horario, line.clase_dia); };
@@ -439,15 +463,20 @@ private:
         for (const Line& line : lines_)
             if (!sameCode(line.concepto, refs_.basic)) trace_.otherLine(line);
         addPaidRest(lines_, figures, closing);
-        // The employee's lines differ only in their concept, date and hours.
-        Ptlq ptlq = ptlqOf(emp, last);
-        for (const Line& line : lines_) {
-            if (line.horas <= 0) continue;
-            ptlq.concepto = line.concepto;
-            ptlq.f_novedad = startOf(line.fecha);
-            ptlq.horas = roundTo(line.horas, 1);
-            ptlq.fch_crea = ctx_.clock.now();
-            tx.add(ptlq);
+    }
+
+    void write(db::Transaction& tx, std::vector<Liquidated> done, Pace& pace) {
+        for (auto& [emp, ptlq, lines] : done) {
+            status("Liquidando ..." + clip(emp->nombre) + " " + clip(emp->apellido), pace);
+            // The employee's lines differ only in their concept, date and hours.
+            for (const Line& line : lines) {
+                if (line.horas <= 0) continue;
+                ptlq.concepto = line.concepto;
+                ptlq.f_novedad = startOf(line.fecha);
+                ptlq.horas = roundTo(line.horas, 1);
+                ptlq.fch_crea = ctx_.clock.now();
+                tx.add(ptlq);
+            }
         }
     }
 

@@ -222,6 +222,58 @@ TEST_P(Liquidation, ShiftRecordsBecomeTheHandWorkedHours) {
         EXPECT_THAT(trace, testing::Contains(line));
 }
 
+// Enough employees for several blocks, registered against the order of their codes. The lines and the trace
+// follow the codes, each employee paid as alone; a stop, or a write that fails, while the next block is being
+// liquidated keeps the hours of before.
+TEST_P(Liquidation, ALargePayrollIsPaidInCodeOrderAndAStopMidwayKeepsTheOldHours) {
+    constexpr int many = 1200;
+    const auto code = [](int i) { return QString{"P%1"}.arg(i, 4, 10, QChar{'0'}); };
+    Lines employees, shifts, expected, days;
+    for (int i = many; i >= 1; --i) {
+        employees += code(i) + ", Sol, Ana, 01, PL, D1, CE, A1";
+        shifts += code(i) + ", D1, 1, 1, 2026-03-02 08:00, 2026-03-02 16:00, C2";
+    }
+    for (int i = 1; i <= many; ++i) {
+        // 8 hours on the 2nd, and a sixth of them as paid rest on the holiday.
+        expected += {code(i) + ", 001, 2026-03-02, 8, C2, A1", code(i) + ", 002, 2026-03-08, 1.3, C2, A1"};
+        days += "'" + code(i) + "'";
+    }
+    insert<Emp>("EMPLEADO, APELLIDO, NOMBRE, TIPO_NOM, CLASE_NOM, HORARIO, CCOSTO, AREA", employees);
+    insert<Ptud>(shiftColumns, shifts);
+    ASSERT_EQ(liquidate(), Outcome::Done);
+    EXPECT_EQ(liquidated(), expected);
+    Lines traced;
+    const QString opening = " SELECT * FROM PTUD  WHERE EMPLEADO = ";
+    for (const QString& line : traceLines())
+        if (line.startsWith(opening) && line.contains("HORA_ENTRADA >= '20260302'"))
+            traced += line.mid(opening.size()).section(u' ', 0, 0);
+    EXPECT_EQ(traced.mid(traced.size() - many), days);
+    EXPECT_EQ(ctx.glo.ouput, "Proceso Terminado ");
+
+    const Lines before = snapshot();
+    desktop.answers = {true};
+    desktop.onPass = [&] {
+        if (ctx.glo.ouput.startsWith(u"Liquidando")) throw Cancelled{};
+    };
+    EXPECT_EQ(liquidate(), Outcome::Declined);
+    desktop.onPass = {};
+    EXPECT_EQ(snapshot(), before);
+
+    desktop.answers = {true};
+    ctx.db.onStatement = [](const QString& text) {
+        if (text.contains("PTLQ") && !text.startsWith("SELECT") && !text.startsWith("DELETE"))
+            throw db::Error{db::Error::Kind::Failed, "injected fault"};
+    };
+    EXPECT_EQ(liquidate(), Outcome::Failed);
+    ctx.db.onStatement = {};
+    EXPECT_EQ(snapshot(), before);
+
+    desktop.answers = {true};
+    ASSERT_EQ(liquidate(), Outcome::Done);
+    EXPECT_EQ(liquidated(), expected);
+    EXPECT_NE(snapshot(), before);
+}
+
 // Another program may rewrite shift records by SQL, in the common forms of a date-time.
 QString writtenElsewhere(Instant instant, int form) {
     const QString normal = iso(instant);
