@@ -39,6 +39,9 @@ bool isBlank(QStringView text) {
 }
 
 bool sameCode(const QString& a, const QString& b) {
+    // Codes read row after row are mostly the very same text, often shared: equal to the letter is the same.
+    if (a.size() == b.size() && (a.constData() == b.constData() || QStringView{a} == QStringView{b}))
+        return true;
     return compareCodes(a, b) == 0;
 }
 
