@@ -466,10 +466,11 @@ private:
     }
 
     void write(db::Transaction& tx, std::vector<Liquidated> done, Pace& pace) {
-        for (auto& [emp, ptlq, lines] : done) {
-            status("Liquidando ..." + clip(emp->nombre) + " " + clip(emp->apellido), pace);
+        for (Liquidated& each : done) {
+            status("Liquidando ..." + clip(each.emp->nombre) + " " + clip(each.emp->apellido), pace);
             // The employee's lines differ only in their concept, date and hours.
-            for (const Line& line : lines) {
+            Ptlq& ptlq = each.ptlq;
+            for (const Line& line : each.lines) {
                 if (line.horas <= 0) continue;
                 ptlq.concepto = line.concepto;
                 ptlq.f_novedad = startOf(line.fecha);
