@@ -201,15 +201,33 @@ void takeHours(Accumulated& entry, const HourSums& liquidated, const HourSums& p
 class OrgPool {
 public:
     SharedOrg of(const OrgCodes& org) {
-        QString key;
-        org.visitColumns([&](const auto&... codes) { ((key += codes, key += u'\x1f'), ...); });
-        SharedOrg& kept = kept_[key];
-        if (!kept) kept = std::make_shared<const OrgCodes>(org);
-        return kept;
+        const Codes codes = codesOf(org);
+        // Records that follow each other mostly have the same codes.
+        if (last_ && codesOf(*last_) == codes) return last_;
+        size_t hash = 0;
+        for (const QStringView code : codes) hash = qHashMulti(hash, code);
+        std::vector<SharedOrg>& alike = kept_[hash];
+        const auto kept =
+            std::ranges::find(alike, codes, [](const SharedOrg& each) { return codesOf(*each); });
+        last_ = kept != alike.end() ? *kept : alike.emplace_back(std::make_shared<const OrgCodes>(org));
+        return last_;
     }
 
 private:
-    std::unordered_map<QString, SharedOrg> kept_;
+    using Codes = std::array<QStringView, 18>;
+
+    static Codes codesOf(const OrgCodes& org) {
+        Codes codes;
+        org.visitColumns([&](const auto&... each) {
+            size_t at = 0;
+            ((codes.at(at++) = each), ...);
+        });
+        return codes;
+    }
+
+    // The sets kept, by the hash of their codes.
+    std::unordered_map<size_t, std::vector<SharedOrg>> kept_;
+    SharedOrg last_;
 };
 
 // The marked shift records of a block of employees, whatever their dates, and what it takes to value them;
@@ -262,11 +280,19 @@ private:
                                 pair.cnsptud});
             });
         rankManuals(read);
-        std::ranges::sort(read, {}, [](const Read& each) {
-            return std::tuple{each.shift.programmed.ticks(), each.employee, each.manual, each.id};
-        });
+        // The keys are sorted rather than the records, which are many times their size.
+        using Key = std::tuple<int64_t, int, int, int32_t, size_t>;
+        std::vector<Key> order;
+        order.reserve(read.size());
+        for (size_t i = 0; i < read.size(); ++i)
+            order.emplace_back(read[i].shift.programmed.ticks(), read[i].employee, read[i].manual, read[i].id,
+                               i);
+        std::ranges::sort(order);
         std::vector<int32_t> ids;
-        for (Read& each : read) {
+        shifts.reserve(read.size());
+        ids.reserve(read.size());
+        for (const Key& key : order) {
+            Read& each = read[std::get<size_t>(key)];
             shifts.push_back(std::move(each.shift));
             ids.push_back(each.id);
         }

@@ -40,13 +40,15 @@ TEST(ColumnReader, ReadsEveryDateTimeAsItsText) {
             }
 }
 
-// A short text that repeats down a column is shared; one that changes, or a long one, is read anew.
+// A short text that comes back down a column is shared, also after others came between; one that changes,
+// one pushed out by newer ones, or a long one, is read anew.
 TEST(ColumnReader, ReadsEachTextAsItsBytes) {
     const db::ColumnReader reader;
     for (const char* text : {"E1", "E1",
                              "\xc3\x91"
                              "U",
-                             "E1", "a code longer than fifteen", "E1", "E2"})
+                             "E1", "a code longer than fifteen", "E1", "E2", "E10", "E1", "E3", "E4", "E5",
+                             "E1", "E2", "E", "E12", "E2", "E1"})
         EXPECT_EQ(reader.text(0, text, static_cast<int>(std::strlen(text))), QString::fromUtf8(text));
 }
 

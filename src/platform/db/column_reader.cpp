@@ -1,21 +1,24 @@
 #include "platform/db/column_reader.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cstring>
 #include <utility>
 
 namespace qarv::db {
 
 QString ColumnReader::text(int column, const char* bytes, int size) const {
-    constexpr int shortest = 1, longest = 15;
-    if (size < shortest || size > longest) return QString::fromUtf8(bytes, size);
+    if (size < 1 || size > longestShared) return QString::fromUtf8(bytes, size);
     if (std::cmp_greater_equal(column, seen_.size())) seen_.resize(static_cast<size_t>(column) + 1);
-    auto& [seenBytes, seenText] = seen_[static_cast<size_t>(column)];
-    if (seenBytes != std::string_view{bytes, static_cast<size_t>(size)}) {
-        seenBytes.assign(bytes, static_cast<size_t>(size));
-        seenText = QString::fromUtf8(bytes, size);
-    }
-    return seenText;
+    SeenTexts& texts = seen_[static_cast<size_t>(column)];
+    for (const SeenTexts::Seen& seen : texts.seen)
+        if (seen.size == size && std::memcmp(seen.bytes.data(), bytes, static_cast<size_t>(size)) == 0)
+            return seen.text;
+    SeenTexts::Seen& taken = texts.seen[texts.next];
+    texts.next = (texts.next + 1) % SeenTexts::slots;
+    std::memcpy(taken.bytes.data(), bytes, static_cast<size_t>(size));
+    taken.size = size;
+    taken.text = QString::fromUtf8(bytes, size);
+    return taken.text;
 }
 
 Instant ColumnReader::instant(int column, const char* bytes, int size) const {

@@ -1,5 +1,5 @@
-// What a cursor keeps while it reads column after column of text from a driver: a column's rows mostly repeat
-// the same short code and fall on a few days, which are converted once each.
+// What a cursor keeps while it reads column after column of text from a driver: a column's rows mostly take
+// a few short codes over and over and fall on a few days, which are converted once each.
 #pragma once
 
 #include <QString>
@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/values/time.h"
@@ -34,8 +33,23 @@ private:
     const std::optional<Date>* dayOf(int column, const char* bytes) const;
     std::optional<Instant> asWritten(int column, const char* bytes, int size) const;
 
-    // The last short text read from each column, as bytes and as read.
-    mutable std::vector<std::pair<std::string, QString>> seen_;
+    static constexpr int longestShared = 15;
+
+    // The last few short texts read from a column, as bytes and as read: a column of concepts or of kinds of
+    // day takes turns among a handful.
+    struct SeenTexts {
+        static constexpr size_t slots = 4;
+        struct Seen {
+            std::array<char, longestShared> bytes{};
+            int size = -1;
+            QString text;
+        };
+        std::array<Seen, slots> seen;
+        // The slot that the next new text takes.
+        size_t next = 0;
+    };
+
+    mutable std::vector<SeenTexts> seen_;
     mutable std::vector<std::unique_ptr<SeenDays>> seenDays_;
 };
 
