@@ -342,23 +342,29 @@ public:
         return !done_;
     }
 
-    bool isNull(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-    double real(int column) const override { return sqlite3_column_double(statement_, column); }
+    bool isNull(int column) const override { return sqlite3_value_type(valueOf(column)) == SQLITE_NULL; }
+    double real(int column) const override { return sqlite3_value_double(valueOf(column)); }
     Instant instant(int column) const override {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* const value = valueOf(column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!bytes) return {};
-        return reader_.instant(column, bytes, trimmedSize(column, bytes));
+        return reader_.instant(column, bytes, trimmedSize(value, bytes));
     }
 
     QString text(int column) const override {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* const value = valueOf(column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!bytes || !*bytes) return {};
-        return reader_.text(column, bytes, trimmedSize(column, bytes));
+        return reader_.text(column, bytes, trimmedSize(value, bytes));
     }
 
 private:
-    int trimmedSize(int column, const char* bytes) const {
-        int size = sqlite3_column_bytes(statement_, column);
+    // The row's value itself, read without the statement's checks for each of its texts and sizes; only this
+    // connection's thread reads it, as the statement's own calls would.
+    sqlite3_value* valueOf(int column) const { return sqlite3_column_value(statement_, column); }
+
+    static int trimmedSize(sqlite3_value* value, const char* bytes) {
+        int size = sqlite3_value_bytes(value);
         while (size > 0 && bytes[size - 1] == ' ') --size;
         return size;
     }
