@@ -109,64 +109,81 @@ int prepareOne(const Job& job, const QString& database, int employees) {
     return 0;
 }
 
-Measure measure(const Job& job, const QString& sample, int employees, int repeats, bool floors) {
-    const QTemporaryDir folder;
-    const QString prepared = folder.filePath("prepared.db");
-    QFile::copy(sample, prepared);
-    prepare(job, prepared, employees);
-
+// One job on one size of company: the database that each of its runs starts from, and the best of its runs.
+struct Measured {
+    const Job* job;
+    QString size;
+    std::unique_ptr<QTemporaryDir> folder = std::make_unique<QTemporaryDir>();
     Measure best;
-    for (int i = 0; i < repeats; ++i) {
-        const QString before = folder.filePath("before.db");
-        const QString after = folder.filePath("after.db");
-        for (const QString& copy : {before, after}) {
-            QFile::remove(copy);
-            QFile::copy(prepared, copy);
-        }
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--employees", QString::number(employees), "--one", after, job.name});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            throw std::runtime_error{job.name.toStdString() +
-                                     " failed: " + child.readAllStandardError().toStdString()};
-        const auto figures = child.readAllStandardOutput().trimmed().split(' ');
-        best.seconds = std::min(best.seconds, figures.value(0).toDouble());
-        best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
-        best.sqlite = std::max(best.sqlite, figures.value(2).toInt());
-        if (floors && !job.reads.isEmpty())
-            best.floor = std::min(best.floor, floorSeconds(before, after, job));
+
+    QString prepared() const { return folder->filePath("prepared.db"); }
+};
+
+// Runs the job once on a fresh copy of its prepared database, then its floor on the same copies.
+void measureOnce(Measured& measured, bool floors) {
+    const Job& job = *measured.job;
+    const QString before = measured.folder->filePath("before.db");
+    const QString after = measured.folder->filePath("after.db");
+    for (const QString& copy : {before, after}) {
+        QFile::remove(copy);
+        QFile::copy(measured.prepared(), copy);
     }
-    return best;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--employees", measured.size, "--one", after, job.name});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        throw std::runtime_error{job.name.toStdString() +
+                                 " failed: " + child.readAllStandardError().toStdString()};
+    const auto figures = child.readAllStandardOutput().trimmed().split(' ');
+    Measure& best = measured.best;
+    best.seconds = std::min(best.seconds, figures.value(0).toDouble());
+    best.megabytes = std::max(best.megabytes, figures.value(1).toInt());
+    best.sqlite = std::max(best.sqlite, figures.value(2).toInt());
+    if (floors && !job.reads.isEmpty()) best.floor = std::min(best.floor, floorSeconds(before, after, job));
 }
 
+// The runs go in rounds of every job, so that each job's runs are spread over the whole table: this machine's
+// speed moves by a third within minutes, and a slow spell then falls on one run of many jobs rather than on
+// every run of one.
 void printTable(const QRegularExpression& chosen, const QStringList& sizes, int repeats, bool floors) {
     const QTemporaryDir samples;
     for (const QString& size : sizes) createSample(samples.filePath(size + ".db"), size.toInt());
+    std::vector<Measured> table;
+    for (const Job& job : jobs()) {
+        if (!chosen.match(job.name).hasMatch()) continue;
+        for (const QString& size : sizes) {
+            Measured& measured = table.emplace_back(Measured{.job = &job, .size = size});
+            QFile::copy(samples.filePath(size + ".db"), measured.prepared());
+            prepare(job, measured.prepared(), size.toInt());
+        }
+    }
+    for (int round = 0; round < repeats; ++round)
+        for (Measured& measured : table) measureOnce(measured, floors);
+
     const auto figure = [](bool known, double value, int places) {
         return known ? QString::number(value, 'f', places) : QString{};
     };
     std::printf(
         "| job | employees | seconds | floor | to the floor | growth | peak MB | SQLite's MB |\n"
         "|---|--:|--:|--:|--:|--:|--:|--:|\n");
-    for (const Job& job : jobs()) {
-        if (!chosen.match(job.name).hasMatch()) continue;
-        double previous = 0;
-        for (const QString& size : sizes) {
-            const Measure got = measure(job, samples.filePath(size + ".db"), size.toInt(), repeats, floors);
-            const bool hasFloor = floors && !job.reads.isEmpty();
-            const QStringList cells{job.name,
-                                    size,
-                                    figure(true, got.seconds, 2),
-                                    figure(hasFloor, got.floor, 2),
-                                    figure(hasFloor, got.seconds / got.floor, 1),
-                                    figure(previous > 0, got.seconds / previous, 1),
-                                    QString::number(got.megabytes),
-                                    QString::number(got.sqlite)};
-            std::printf("| %s |\n", qUtf8Printable(cells.join(" | ")));
-            std::fflush(stdout);
-            previous = got.seconds;
-        }
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Measured& measured = table[i];
+        const Measure& got = measured.best;
+        const Job& job = *measured.job;
+        const bool hasFloor = floors && !job.reads.isEmpty();
+        const bool grew = i > 0 && table[i - 1].job == &job;
+        const double previous = grew ? table[i - 1].best.seconds : 0;
+        const QStringList cells{job.name,
+                                measured.size,
+                                figure(true, got.seconds, 2),
+                                figure(hasFloor, got.floor, 2),
+                                figure(hasFloor, got.seconds / got.floor, 2),
+                                figure(grew, got.seconds / previous, 1),
+                                QString::number(got.megabytes),
+                                QString::number(got.sqlite)};
+        std::printf("| %s |\n", qUtf8Printable(cells.join(" | ")));
     }
+    std::fflush(stdout);
 }
 
 int run(const QStringList& arguments) {
